@@ -1,0 +1,49 @@
+# One target to a folder. Headers are included by their folder ("net/GMConnection.h"), and a target
+# sees only its own folder and those it depends on, so an include against the layering cannot compile.
+
+set(VEDO_COMMON_HEADERS
+    <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
+    <unordered_map> <vector> <fmt/format.h>)
+
+# The folder's C++ files, without those of subfolders that are targets of their own.
+function(vedo_glob_sources result)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB nested LIST_DIRECTORIES false */CMakeLists.txt)
+  foreach(list_file IN LISTS nested)
+    get_filename_component(folder ${list_file} DIRECTORY)
+    file(GLOB_RECURSE theirs ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${theirs} "")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Lets the target and its users include the current folder as "<prefix>/...", and nothing beside it.
+function(vedo_expose_folder target prefix)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${prefix} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# vedo_library(<target> <OBJECT|STATIC|SHARED> <include prefix> [PUBLIC libs...] [PRIVATE libs...])
+function(vedo_library target kind prefix)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  vedo_glob_sources(sources)
+  add_library(${target} ${kind} ${sources})
+  vedo_expose_folder(${target} ${prefix})
+  target_link_libraries(${target} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  target_precompile_headers(${target} PRIVATE ${VEDO_COMMON_HEADERS})
+endfunction()
+
+# vedo_tests(<libs>...): the current folder's GoogleTest program, labelled with the folder's name.
+# Every test runs in a process of its own.
+function(vedo_tests)
+  get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  vedo_glob_sources(sources)
+  add_executable(test-${label} ${sources})
+  target_link_libraries(test-${label} PRIVATE ${ARGN} fmt::fmt GTest::gmock GTest::gtest_main)
+  target_precompile_headers(test-${label} PRIVATE ${VEDO_COMMON_HEADERS} <gmock/gmock.h>)
+  gtest_discover_tests(test-${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${label}.
+                       NO_PRETTY_VALUES PROPERTIES LABELS ${label} TIMEOUT 300)
+endfunction()
