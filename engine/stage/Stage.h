@@ -1,0 +1,137 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/stage/Application.h"
+
+namespace engine {
+
+class DrawList;
+class FontLibrary;
+class InputRouter;
+class TextureCache;
+class Window;
+struct Image;
+
+struct StageOptions {
+    /// No window: time is only what step() is given, and a frame is drawn only for a screenshot.
+    bool headless = false;
+    Size frameSize{1280, 720};
+    /// What a headless stage's calendar clock reads before its first step; by default, the real time.
+    std::optional<std::chrono::system_clock::time_point> startTime{};
+};
+
+/// Runs the loop and the scene. One exists at a time, owned by main() or by a test.
+class Stage {
+public:
+    struct MessageBox {
+        std::string text;
+        std::string title;
+    };
+
+    explicit Stage(StageOptions options = {});
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// The stage that exists, or null.
+    static Stage* current();
+
+    // --- Loop
+
+    /// Lets the application start; false when it, or the opening of its view, failed.
+    bool launch(Application& application);
+    /// Steps and draws in real time until quit() or the window is closed.
+    void run();
+    /// One frame without drawing: the pending change of scene, results of other threads, input,
+    /// actions, timers and updates.
+    void step(float dt);
+    void quit() { quitting_ = true; }
+    bool isQuitting() const { return quitting_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    /// The calendar clock.
+    std::chrono::system_clock::time_point now() const;
+
+    // --- Scene
+
+    Scene* scene() const { return scene_.get(); }
+    /// The scene takes over at the start of the next frame; the first one is set the same way.
+    void replaceScene(Ref<Scene> next);
+    bool isChangingScene() const { return static_cast<bool>(nextScene_); }
+
+    // --- View
+
+    bool hasView() const { return viewIsOpen_; }
+    /// False, with the reason in the log, when there is no display or no OpenGL ES.
+    bool openView(const std::string& title);
+    bool isHeadless() const { return options_.headless; }
+    /// The space that scenes are laid out in; it is stretched over the whole frame.
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size) { designSize_ = size; }
+    /// The real size in pixels.
+    Size frameSize() const { return options_.frameSize; }
+    /// For a window's own report, and for a headless stage.
+    void setFrameSize(Size size);
+    void keepScreenOn(bool on);
+    /// Blocks until the player dismisses it; a headless stage only records it.
+    void showMessageBox(const std::string& text, const std::string& title);
+    const std::vector<MessageBox>& recordedMessageBoxes() const { return messageBoxes_; }
+
+    // --- Drawing
+
+    /// Collects what the scene looks like now; it needs no GL.
+    const DrawList& buildFrame();
+    /// Builds the frame and, unless it is the same as the last one drawn, draws it. True when it drew.
+    bool drawFrame();
+    /// An empty image, and a log line, when there is no OpenGL ES.
+    Image screenshot();
+
+    // --- Input
+
+    /// Queues an event for the next frame, as the window does.
+    void post(InputEvent event);
+    InputRouter& input() { return *input_; }
+    std::string clipboard() const;
+    void setClipboard(const std::string& text);
+
+    TextureCache& textures() { return *textures_; }
+    FontLibrary& fonts() { return *fonts_; }
+
+private:
+    void changeScene();
+    void advanceNodes(float dt);
+    void pollWindow();
+    Window* windowForDrawing();
+
+    StageOptions options_;
+    Size designSize_{1280, 720};
+    double frameInterval_ = 1.0 / 60;
+    std::chrono::duration<double> simulatedTime_{0};
+    Application* application_ = nullptr;
+    bool viewIsOpen_ = false;
+    bool quitting_ = false;
+    bool mustRedraw_ = true;
+    std::string headlessClipboard_;
+    std::vector<MessageBox> messageBoxes_;
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<InputRouter> input_;
+    std::unique_ptr<DrawList> frame_;
+    std::unique_ptr<DrawList> drawnFrame_;
+    std::vector<Ref<Node>> activeNodes_;
+    Ref<Scene> scene_;
+    Ref<Scene> nextScene_;
+};
+
+/// The current stage, which must exist.
+Stage& stage();
+
+}  // namespace engine
