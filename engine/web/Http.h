@@ -35,7 +35,7 @@ using ResponseHandler = std::function<void(const Response&)>;
 void send(Request request, ResponseHandler onResponse);
 void get(std::string url, ResponseHandler onResponse);
 
-/// For all later requests: the time to connect, and the time the answer may take after that.
+/// For all later requests: the time to connect, and the time until the whole answer has been read.
 void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds read);
 
 /// Requests and downloads whose handler has not run yet.
