@@ -34,7 +34,8 @@ Player& player() {
 
 Mixer& mixer() {
     if (!player().mixer) {
-        player().mixer = std::make_unique<Mixer>(player().headless ? Mixer::Output::None : Mixer::Output::Device);
+        player().mixer =
+            std::make_unique<Mixer>(player().headless ? Mixer::Output::None : Mixer::Output::Device);
     }
     return *player().mixer;
 }

@@ -64,7 +64,8 @@ std::optional<float> Mixer::load(const std::string& file) {
         if (!bytes) {
             return std::nullopt;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE);
         if (chunk == nullptr) {
             log::error("Cannot decode {}: {}", file, SDL_GetError());
             return std::nullopt;

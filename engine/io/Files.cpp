@@ -115,8 +115,8 @@ bool write(const std::string& path, std::string_view bytes) {
 
     std::string temporary = path + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    const bool saved = descriptor >= 0 && writeDurably(descriptor, bytes) &&
-                       ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool saved =
+        descriptor >= 0 && writeDurably(descriptor, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!saved) {
         log::error("Cannot write {}: {}", path, std::generic_category().message(errno));
     }

@@ -107,7 +107,8 @@ std::optional<std::string> encodePng(const Image& image) {
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
     stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     if (!surface || IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) != 0) {
@@ -128,8 +129,9 @@ std::optional<Image> Image::load(const std::string& file) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    const bool isWhole = width > 0 && height > 0 &&
-                         pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
+    const bool isWhole =
+        width > 0 && height > 0 &&
+        pixels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
     const auto bytes = isWhole ? encodePng(*this) : std::nullopt;
     if (!bytes) {
         log::error("Cannot encode {}", path);

@@ -77,8 +77,8 @@ public:
 
 private:
     Outcome perform(const Entry& entry, const Call& call) const {
-        const Attributes attributes(
-            secret_attributes_build(schema(), "key", entry.key.c_str(), "folder", entry.folder.c_str(), nullptr));
+        const Attributes attributes(secret_attributes_build(schema(), "key", entry.key.c_str(), "folder",
+                                                            entry.folder.c_str(), nullptr));
         if (!attributes) {
             return {.error = "the entry's name is not UTF-8"};
         }

@@ -7,7 +7,8 @@ namespace {
 
 class NoJava final : public JavaBridge {
 public:
-    std::string callStatic(const JavaMethod& /*method*/, const std::vector<JavaArgument>& /*arguments*/) override {
+    std::string callStatic(const JavaMethod& /*method*/,
+                           const std::vector<JavaArgument>& /*arguments*/) override {
         return {};
     }
 };
@@ -15,7 +16,9 @@ public:
 class NoFacebook final : public FacebookPlugin {
 public:
     void start() override {}
-    void logIn(const std::vector<std::string>& /*permissions*/) override { refuse(&FacebookListener::onLogin); }
+    void logIn(const std::vector<std::string>& /*permissions*/) override {
+        refuse(&FacebookListener::onLogin);
+    }
     void askToRead(const std::vector<std::string>& /*permissions*/) override {
         refuse(&FacebookListener::onPermission);
     }

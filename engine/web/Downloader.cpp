@@ -14,7 +14,8 @@ DownloadError errorOf(const Transfer::Result& result) {
     if (result.code == CURLE_HTTP_RETURNED_ERROR) {
         return {Kind::HttpStatus, result.response.status, result.response.error};
     }
-    return {result.code == CURLE_WRITE_ERROR ? Kind::File : Kind::Network, result.code, result.response.error};
+    return {result.code == CURLE_WRITE_ERROR ? Kind::File : Kind::Network, result.code,
+            result.response.error};
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ DownloadError errorOf(const Transfer::Result& result) {
 /// Shared with the handlers of its transfers, so that it outlives a downloader destroyed from one of them.
 class Downloader::Queue : public std::enable_shared_from_this<Queue> {
 public:
-    Queue(Options options, Handlers handlers) : options_(std::move(options)), handlers_(std::move(handlers)) {}
+    Queue(Options options, Handlers handlers)
+        : options_(std::move(options)), handlers_(std::move(handlers)) {}
 
     void add(Download download) {
         waiting_.push_back(std::move(download));

@@ -32,7 +32,8 @@ std::optional<Manifest::File> parseFile(const rapidjson::Value& entry) {
 std::optional<Manifest> Manifest::parse(std::string_view text) {
     const auto document = json::parse(text);
     const auto field = [&document](const char* name) { return json::text(json::member(document, name)); };
-    Manifest manifest{field("version"), field("packageUrl"), field("remoteManifestUrl"), field("remoteVersionUrl")};
+    Manifest manifest{field("version"), field("packageUrl"), field("remoteManifestUrl"),
+                      field("remoteVersionUrl")};
     if (manifest.version.empty()) {
         return std::nullopt;
     }
@@ -61,7 +62,8 @@ std::string Manifest::urlOf(const std::string& name) const {
     std::string url = packageUrl.ends_with('/') ? packageUrl : packageUrl + '/';
     for (const char letter : name) {
         const auto byte = static_cast<unsigned char>(letter);
-        if ((byte < 0x80 && std::isalnum(byte) != 0) || std::string_view("/-._~").find(letter) != std::string_view::npos) {
+        if ((byte < 0x80 && std::isalnum(byte) != 0) ||
+            std::string_view("/-._~").find(letter) != std::string_view::npos) {
             url += letter;
         } else {
             url += fmt::format("%{:02X}", byte);

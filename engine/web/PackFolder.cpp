@@ -64,7 +64,9 @@ std::string PackFolder::intactVersion() const {
     const auto isIntact = [this](const auto& entry) {
         return entry.second.compressed || readIfRight(pack_ / entry.first, entry.second);
     };
-    return manifest && std::all_of(manifest->files.begin(), manifest->files.end(), isIntact) ? manifest->version : "";
+    return manifest && std::all_of(manifest->files.begin(), manifest->files.end(), isIntact)
+               ? manifest->version
+               : "";
 }
 
 std::set<std::string> PackFolder::beginDraft(const Manifest& manifest) const {

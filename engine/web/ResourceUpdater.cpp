@@ -135,7 +135,8 @@ private:
     void fetchMissing() {
         underWay_ = missing_.size();
         for (const std::string& name : missing_) {
-            downloader_->start({remote_->urlOf(name), folder_.downloadPath(name), name, remote_->files.at(name).size});
+            downloader_->start(
+                {remote_->urlOf(name), folder_.downloadPath(name), name, remote_->files.at(name).size});
         }
         concludeIfSettled();
     }
@@ -147,9 +148,11 @@ private:
 
     void checkFile(const Download& download) {
         using Checked = std::pair<std::string, PackFolder::Verdict>;
-        worker_.run([folder = folder_, name = download.id, file = remote_->files.at(download.id)] {
-            return Checked{name, folder.accept(name, file)};
-        }, step(&Update::judgeFile));
+        worker_.run(
+            [folder = folder_, name = download.id, file = remote_->files.at(download.id)] {
+                return Checked{name, folder.accept(name, file)};
+            },
+            step(&Update::judgeFile));
         countBytes(download, download.maxBytes, download.maxBytes);
     }
 
@@ -191,7 +194,8 @@ private:
             return;
         }
         if (!missing_.empty()) {
-            end(Kind::Failed, fmt::format("{} of {} files are missing", missing_.size(), remote_->files.size()));
+            end(Kind::Failed,
+                fmt::format("{} of {} files are missing", missing_.size(), remote_->files.size()));
             return;
         }
         worker_.run([folder = folder_, text = remoteText_] { return folder.install(text); },
