@@ -38,6 +38,7 @@ protected:
 private:
     double duration_;
     Node* target_ = nullptr;
+    bool stopping_ = false;
 };
 
 }  // namespace engine

@@ -63,8 +63,9 @@ public:
     T& operator*() const { return *object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
-    bool operator==(const Ref&) const = default;
-    bool operator==(const T* other) const { return object_ == other; }
+    bool operator==(const Ref& other) const { return object_ == other.object_; }
+    bool operator==(T* other) const { return object_ == other; }
+    bool operator==(std::nullptr_t) const { return object_ == nullptr; }
 
 private:
     template <class>

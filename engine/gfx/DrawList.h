@@ -17,6 +17,8 @@ public:
         Vec2 position;
         Vec2 uv;
         Color color;  ///< Premultiplied.
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Lets through only what lies over a picture's pixels of more than `threshold` alpha.
@@ -37,6 +39,8 @@ public:
         std::optional<Stencil> stencil;
         Rect bounds;
         std::vector<Vertex> vertices;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Narrows what is drawn while it lives.

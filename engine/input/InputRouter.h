@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,7 +16,7 @@ public:
     virtual ~TextTarget() = default;
 
     virtual void onText(const TextEvent& event) = 0;
-    /// True when the key was used, and so goes to no key listener.
+    /// Hears presses only. True when the key was used; then no key listener hears of it or its release.
     virtual bool onKey(const KeyEvent& event) = 0;
     virtual void onFocusChanged(bool focused) = 0;
 };
@@ -54,10 +55,11 @@ private:
     template <class Wanted>
     static void collect(Node& node, std::optional<Vec2> point, Wanted wanted, std::vector<Ref<Node>>& found);
 
-    std::vector<InputEvent> queue_;
+    std::deque<InputEvent> queue_;
     Touch touch_;
     std::vector<Claim> claims_;
     Weak<Node> focus_;
+    std::optional<Key> keyTakenByFocus_;
 };
 
 }  // namespace engine

@@ -72,15 +72,23 @@ private:
         float scale = 1;
         std::optional<Color> color{};
     };
+    struct Line {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
     struct GlyphQuad;
 
     void layOut();
+    void measureLetters();
+    std::vector<Line> breakLines(float maxWidth) const;
+    void placeLines(const std::vector<Line>& lines);
     void buildQuads();
 
     std::string text_;
     std::string fontFile_;
-    float fontSize_;
-    float shownFontSize_;
+    float fontSize_ = 0;
+    float shownFontSize_ = 0;
     std::shared_ptr<Font> font_;
     Color textColor_;
     Color outlineColor_;

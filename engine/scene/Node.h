@@ -179,7 +179,13 @@ protected:
 private:
     friend class Stage;
     friend class InputRouter;
-    struct RunningAction;
+
+    struct RunningAction {
+        Ref<Action> action;
+        int tag = kNoTag;
+        std::uint64_t serial = 0;
+        double elapsed = 0;
+    };
     struct Timer;
 
     void attach(Ref<Node> child, int z);
@@ -191,7 +197,9 @@ private:
     template <class Predicate>
     void stopActionsIf(Predicate predicate);
     void collectActive(std::vector<Ref<Node>>& nodes);
-    void stepActions(float dt);
+    /// A mark that every action started from now on lies beyond.
+    static std::uint64_t actionMark();
+    void stepActions(float dt, std::uint64_t startedBefore);
     void stepTimers(float dt);
 
     Vec2 position_;

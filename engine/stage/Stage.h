@@ -106,7 +106,8 @@ public:
 private:
     void changeScene();
     void advanceNodes(float dt);
-    void pollWindow();
+    void leaveScene();
+    void pollWindow(bool& minimised);
     Window* windowForDrawing();
 
     StageOptions options_;

@@ -1,0 +1,252 @@
+#include "engine/stage/Stage.h"
+
+#include <cassert>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/gfx/FontLibrary.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/input/InputRouter.h"
+#include "engine/io/Image.h"
+#include "engine/platform/Services.h"
+#include "engine/stage/Window.h"
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// After a longer stall (a message box, a suspended machine) the game goes on where it stood, so that
+/// no time-out fires before the answers that arrived meanwhile have been read.
+constexpr Seconds kLongestStep{0.25};
+
+Stage* currentStage = nullptr;
+
+}  // namespace
+
+Stage& stage() {
+    assert(currentStage);
+    return *currentStage;
+}
+
+Stage* Stage::current() {
+    return currentStage;
+}
+
+Stage::Stage(StageOptions options)
+    : options_(options),
+      textures_(std::make_unique<TextureCache>()),
+      fonts_(std::make_unique<FontLibrary>()),
+      input_(std::make_unique<InputRouter>()),
+      frame_(std::make_unique<DrawList>()),
+      drawnFrame_(std::make_unique<DrawList>()) {
+    assert(!currentStage);
+    currentStage = this;
+    if (options_.headless) {
+        options_.startTime = options_.startTime.value_or(std::chrono::system_clock::now());
+        runServicesHeadless();
+    }
+}
+
+Stage::~Stage() {
+    leaveScene();
+    nextScene_ = nullptr;
+    shutDownServices();
+    dropPostedTasks();
+    textures_ = nullptr;
+    currentStage = nullptr;
+}
+
+bool Stage::launch(Application& application) {
+    application_ = &application;
+    return application.onLaunched() && viewIsOpen_;
+}
+
+void Stage::run() {
+    using Clock = std::chrono::steady_clock;
+    bool minimised = false;
+    for (auto last = Clock::now(); !quitting_;) {
+        const auto start = Clock::now();
+        pollWindow(minimised);
+        step(static_cast<float>(std::min<Seconds>(start - std::exchange(last, start), kLongestStep).count()));
+        const bool drew = !minimised && drawFrame();
+        // A drawn frame may have waited for the display already; waking early keeps in step with it.
+        std::this_thread::sleep_until(start + Seconds(frameInterval_ * (drew ? 0.95 : 1)));
+    }
+}
+
+void Stage::pollWindow(bool& minimised) {
+    if (!window_) {
+        return;
+    }
+    Window::News news = window_->poll(designSize_);
+    for (auto& event : news.input) {
+        post(std::move(event));
+    }
+    if (news.exposed) {
+        setFrameSize(window_->pixelSize());
+    }
+    if (news.minimised && std::exchange(minimised, *news.minimised) != *news.minimised && application_) {
+        minimised ? application_->onEnterBackground() : application_->onEnterForeground();
+    }
+    if (news.closed) {
+        quit();
+    }
+    if (const Node* focus = input_->focus()) {
+        window_->setTypingArea(focus->worldBounds(), designSize_);
+    }
+}
+
+void Stage::step(float dt) {
+    simulatedTime_ += Seconds(dt);
+    if (nextScene_) {
+        changeScene();
+    }
+    runPostedTasks();
+    textures_->deliver();
+    audio::advance(dt);
+    if (scene_) {
+        input_->dispatch(*scene_);
+        advanceNodes(dt);
+    }
+}
+
+void Stage::advanceNodes(float dt) {
+    // The list holds every node that is called, so a callback may remove its own.
+    scene_->collectActive(activeNodes_);
+    const std::uint64_t mark = Node::actionMark();
+    for (const auto& node : activeNodes_) {
+        node->stepActions(dt, mark);
+    }
+    for (const auto& node : activeNodes_) {
+        node->stepTimers(dt);
+        if (node->updating_ && node->onStage_) {
+            node->update(dt);
+        }
+    }
+    activeNodes_.clear();
+}
+
+std::chrono::system_clock::time_point Stage::now() const {
+    using Clock = std::chrono::system_clock;
+    return options_.headless ? *options_.startTime + std::chrono::round<Clock::duration>(simulatedTime_)
+                             : Clock::now();
+}
+
+void Stage::replaceScene(Ref<Scene> next) {
+    if (next) {
+        nextScene_ = std::move(next);
+    }
+}
+
+void Stage::changeScene() {
+    Ref<Scene> next = std::exchange(nextScene_, nullptr);
+    leaveScene();
+    scene_ = std::move(next);
+    scene_->enter();
+    scene_->finishEntering();
+    frame_->reset(designSize_);
+    drawnFrame_->reset(designSize_);
+    mustRedraw_ = true;
+    textures_->dropUnused();
+}
+
+void Stage::leaveScene() {
+    if (scene_) {
+        input_->reset();
+        scene_->exit();
+        scene_->stopEverything();
+        scene_ = nullptr;
+    }
+}
+
+bool Stage::openView(const std::string& title) {
+    if (!options_.headless) {
+        window_ = Window::open(title, options_.frameSize,
+                               application_ ? application_->surfaceFormat() : SurfaceFormat{});
+        if (!window_) {
+            return false;
+        }
+        setFrameSize(window_->pixelSize());
+    }
+    viewIsOpen_ = true;
+    return true;
+}
+
+void Stage::setFrameSize(Size size) {
+    options_.frameSize = size;
+    mustRedraw_ = true;
+}
+
+void Stage::keepScreenOn(bool on) {
+    if (window_) {
+        window_->keepScreenOn(on);
+    }
+}
+
+void Stage::showMessageBox(const std::string& text, const std::string& title) {
+    log::warn("{}: {}", title, text);
+    if (options_.headless) {
+        messageBoxes_.push_back({text, title});
+    } else if (window_) {
+        window_->showMessageBox(text, title);
+    }
+}
+
+const DrawList& Stage::buildFrame() {
+    const Size frame = frameSize();
+    fonts_->setPixelDensity(std::max(frame.width / designSize_.width, frame.height / designSize_.height));
+    frame_->reset(designSize_);
+    if (scene_) {
+        scene_->render({*frame_, {}, 255});
+    }
+    return *frame_;
+}
+
+bool Stage::drawFrame() {
+    Window* window = windowForDrawing();
+    if (!window || (buildFrame().looksLike(*drawnFrame_) && !mustRedraw_)) {
+        return false;
+    }
+    window->renderer().draw(*frame_, static_cast<int>(frameSize().width), static_cast<int>(frameSize().height));
+    window->present();
+    std::swap(frame_, drawnFrame_);
+    mustRedraw_ = false;
+    return true;
+}
+
+Image Stage::screenshot() {
+    Window* window = windowForDrawing();
+    if (!window) {
+        return {};
+    }
+    return window->renderer().capture(buildFrame(), static_cast<int>(frameSize().width),
+                                      static_cast<int>(frameSize().height));
+}
+
+Window* Stage::windowForDrawing() {
+    if (!window_ && options_.headless) {
+        window_ = Window::openOffscreen(frameSize());
+    }
+    return window_.get();
+}
+
+void Stage::post(InputEvent event) {
+    input_->post(std::move(event));
+}
+
+std::string Stage::clipboard() const {
+    return options_.headless || !window_ ? headlessClipboard_ : window_->clipboard();
+}
+
+void Stage::setClipboard(const std::string& text) {
+    if (options_.headless || !window_) {
+        headlessClipboard_ = text;
+    } else {
+        window_->setClipboard(text);
+    }
+}
+
+}  // namespace engine

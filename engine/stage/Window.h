@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/stage/Application.h"
+
+namespace engine {
+
+/// The desktop's window, its OpenGL ES context and its events.
+class Window {
+public:
+    /// What has happened since the last look.
+    struct News {
+        std::vector<InputEvent> input;
+        bool closed = false;
+        bool exposed = false;
+        std::optional<bool> minimised;
+    };
+
+    /// Null, with the reason in the log, when there is no display or no OpenGL ES.
+    static std::unique_ptr<Window> open(const std::string& title, Size size, const SurfaceFormat& format);
+    /// A context that needs no display.
+    static std::unique_ptr<Window> openOffscreen(Size size);
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Size pixelSize() const;
+    News poll(Size designSize);
+    Renderer& renderer() { return *renderer_; }
+    void present();
+
+    /// Lets the input method compose beside this area of the design space.
+    void setTypingArea(const Rect& area, Size designSize);
+    void keepScreenOn(bool on);
+    void showMessageBox(const std::string& text, const std::string& title);
+    std::string clipboard() const;
+    void setClipboard(const std::string& text);
+
+private:
+    struct Handles;
+
+    bool create(const std::string& title, Size size, const SurfaceFormat& format);
+    Size pointSize() const;
+
+    std::unique_ptr<Handles> handles_;
+    std::optional<Renderer> renderer_;
+    Rect typingArea_;
+};
+
+}  // namespace engine
