@@ -46,14 +46,14 @@ Stage::Stage(StageOptions options)
     currentStage = this;
     if (options_.headless) {
         options_.startTime = options_.startTime.value_or(std::chrono::system_clock::now());
-        runServicesHeadless();
+        services::runHeadless();
     }
 }
 
 Stage::~Stage() {
     leaveScene();
     nextScene_ = nullptr;
-    shutDownServices();
+    services::shutdown();
     dropPostedTasks();
     textures_ = nullptr;
     currentStage = nullptr;
