@@ -125,7 +125,8 @@ Step removeSelf() {
 
 Step moveTo(double seconds, Vec2 position) {
     return tween(seconds, [position](Node& node) {
-        return [&node, from = node.position(), position](float t) { node.setPosition(lerp(from, position, t)); };
+        return
+            [&node, from = node.position(), position](float t) { node.setPosition(lerp(from, position, t)); };
     });
 }
 
@@ -190,7 +191,8 @@ Step flip(double seconds, float fromDegrees, float toDegrees) {
 Step fadeTo(double seconds, std::uint8_t opacity) {
     return tween(seconds, [opacity](Node& node) {
         return [&node, from = node.opacity(), opacity](float t) {
-            node.setOpacity(static_cast<std::uint8_t>(std::lround(mix(from, opacity, std::clamp(t, 0.f, 1.f)))));
+            node.setOpacity(
+                static_cast<std::uint8_t>(std::lround(mix(from, opacity, std::clamp(t, 0.f, 1.f)))));
         };
     });
 }

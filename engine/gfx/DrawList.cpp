@@ -77,7 +77,8 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool grey, const Rect& bou
     // A quad may join an earlier batch of its kind, as long as nothing drawn since then lies under it.
     for (std::size_t i = used_; i-- > 0;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture && batch.grey == grey && batch.clip == clip_ && batch.stencil == stencil_) {
+        if (batch.texture == texture && batch.grey == grey && batch.clip == clip_ &&
+            batch.stencil == stencil_) {
             batch.bounds = batch.bounds.joined(bounds);
             return batch;
         }
@@ -96,7 +97,8 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool grey, const Rect& bou
 bool DrawList::looksLike(const DrawList& other) const {
     const auto mine = batches();
     const auto theirs = other.batches();
-    return designSize_ == other.designSize_ && std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    return designSize_ == other.designSize_ &&
+           std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
 }
 
 }  // namespace engine

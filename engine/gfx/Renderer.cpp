@@ -193,7 +193,8 @@ void Renderer::draw(const DrawList& list, int width, int height) {
     glEnable(GL_SCISSOR_TEST);
 
     const Size design = list.designSize();
-    const Vec2 pixelsPerUnit{static_cast<float>(width) / design.width, static_cast<float>(height) / design.height};
+    const Vec2 pixelsPerUnit{static_cast<float>(width) / design.width,
+                             static_cast<float>(height) / design.height};
     std::size_t first = 0;
     for (const auto& batch : list.batches()) {
         prepare(batch, design);
@@ -262,8 +263,8 @@ void Renderer::bind(Texture& texture, unsigned unit) {
     }
     glBindTexture(GL_TEXTURE_2D, entry->second.id);
     for (const auto& patch : texture.takePatches()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, format, GL_UNSIGNED_BYTE,
-                        patch.bytes.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, format,
+                        GL_UNSIGNED_BYTE, patch.bytes.data());
     }
 }
 

@@ -12,7 +12,8 @@ TextTarget* asTextTarget(const Ref<Node>& node) {
 }  // namespace
 
 template <class Wanted>
-void InputRouter::collect(Node& node, std::optional<Vec2> point, Wanted wanted, std::vector<Ref<Node>>& found) {
+void InputRouter::collect(Node& node, std::optional<Vec2> point, Wanted wanted,
+                          std::vector<Ref<Node>>& found) {
     if (!node.visible_ || (point && node.clipsChildren_ && !node.containsWorldPoint(*point))) {
         return;
     }

@@ -154,7 +154,8 @@ std::vector<Label::Line> Label::breakLines(float maxWidth) const {
             const Letter& letter = letters_[line.end];
             const bool overflows = maxWidth > 0 && line.width + letter.advance > maxWidth + 0.01f;
             if (overflows && !isBlank(letter.code) && line.end > line.first) {
-                line = upToLastGap && !breaksWithinWords_ ? *upToLastGap : Line{line.first, line.end, inkWidth};
+                line =
+                    upToLastGap && !breaksWithinWords_ ? *upToLastGap : Line{line.first, line.end, inkWidth};
                 break;
             }
             ++line.end;

@@ -210,7 +210,8 @@ bool Stage::drawFrame() {
     if (!window || (buildFrame().looksLike(*drawnFrame_) && !mustRedraw_)) {
         return false;
     }
-    window->renderer().draw(*frame_, static_cast<int>(frameSize().width), static_cast<int>(frameSize().height));
+    window->renderer().draw(*frame_, static_cast<int>(frameSize().width),
+                            static_cast<int>(frameSize().height));
     window->present();
     std::swap(frame_, drawnFrame_);
     mustRedraw_ = false;

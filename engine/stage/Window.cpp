@@ -9,28 +9,43 @@ namespace {
 
 Key shortcutOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_a: return Key::SelectAll;
-        case SDLK_c: return Key::Copy;
-        case SDLK_x: return Key::Cut;
-        case SDLK_v: return Key::Paste;
-        default: return Key::Other;
+        case SDLK_a:
+            return Key::SelectAll;
+        case SDLK_c:
+            return Key::Copy;
+        case SDLK_x:
+            return Key::Cut;
+        case SDLK_v:
+            return Key::Paste;
+        default:
+            return Key::Other;
     }
 }
 
 Key keyOf(const SDL_Keysym& symbol) {
     switch (symbol.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_AC_BACK:
+            return Key::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: return (symbol.mod & KMOD_CTRL) != 0 ? shortcutOf(symbol.sym) : Key::Other;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return (symbol.mod & KMOD_CTRL) != 0 ? shortcutOf(symbol.sym) : Key::Other;
     }
 }
 
@@ -56,9 +71,12 @@ std::optional<InputEvent> inputOf(const SDL_Event& event, const Transform& toDes
         case SDL_KEYUP:
             return KeyEvent{keyOf(event.key.keysym), event.type == SDL_KEYDOWN,
                             (event.key.keysym.mod & KMOD_SHIFT) != 0};
-        case SDL_TEXTINPUT: return TextEvent{event.text.text, false};
-        case SDL_TEXTEDITING: return TextEvent{event.edit.text, true};
-        default: return std::nullopt;
+        case SDL_TEXTINPUT:
+            return TextEvent{event.text.text, false};
+        case SDL_TEXTEDITING:
+            return TextEvent{event.edit.text, true};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -137,9 +155,9 @@ bool Window::create(const std::string& title, Size size, const SurfaceFormat& fo
     for (const auto& [attribute, value] : attributes) {
         SDL_GL_SetAttribute(attribute, value);
     }
-    handles_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            static_cast<int>(size.width), static_cast<int>(size.height),
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    handles_->window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (handles_->window) {
         handles_->context.reset(SDL_GL_CreateContext(handles_->window.get()));
     }
@@ -174,7 +192,8 @@ Window::News Window::poll(Size designSize) {
             news.closed = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             news.exposed = true;
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 news.minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
             }
         } else if (auto input = inputOf(event, windowToDesign(pointSize(), designSize))) {
