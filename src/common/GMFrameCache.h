@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "common/Singleton.h"
+#include "engine/gfx/FrameCache.h"
+
+namespace vedo {
+
+/// The frames of every sheet loaded so far; `GMImageManager` hands them out. None is ever removed.
+class GMFrameCache : public engine::FrameCache, public Singleton<GMFrameCache> {
+public:
+    /// Calls one of the two in a later frame, or neither when the sheet was loaded before.
+    void addAsyncImageWithFile(const std::string& sheetFile, std::function<void()> onLoaded,
+                               std::function<void()> onFailed);
+
+    const Frames& getFramesList() const { return frames(); }
+
+private:
+    std::set<std::string> loadedSheets_;
+};
+
+}  // namespace vedo
