@@ -45,5 +45,6 @@ function(vedo_tests)
   target_link_libraries(test-${label} PRIVATE ${ARGN} fmt::fmt GTest::gmock GTest::gtest_main)
   target_precompile_headers(test-${label} PRIVATE ${VEDO_COMMON_HEADERS} <gmock/gmock.h>)
   gtest_discover_tests(test-${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${label}.
-                       NO_PRETTY_VALUES PROPERTIES LABELS ${label} TIMEOUT 300)
+                       NO_PRETTY_VALUES PROPERTIES LABELS ${label} TIMEOUT 300
+                       ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-suppressions.txt)
 endfunction()

@@ -64,8 +64,10 @@ std::optional<float> Mixer::load(const std::string& file) {
         if (!bytes) {
             return std::nullopt;
         }
-        Mix_Chunk* chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), SDL_TRUE);
+        // Closed here, since SDL_mixer forgets to when the file is very short.
+        const Handle<SDL_RWops, SDL_RWclose> stream(
+            SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())));
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), SDL_FALSE);
         if (chunk == nullptr) {
             log::error("Cannot decode {}: {}", file, SDL_GetError());
             return std::nullopt;
