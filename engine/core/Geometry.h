@@ -60,6 +60,7 @@ struct Rect {
     Size size;
 
     static constexpr Rect between(Vec2 low, Vec2 high) { return {low, {high.x - low.x, high.y - low.y}}; }
+    static constexpr Rect around(Vec2 centre, Size box) { return {centre - box.centre(), box}; }
 
     constexpr float left() const { return origin.x; }
     constexpr float right() const { return origin.x + size.width; }

@@ -128,6 +128,7 @@ public:
     void setTint(Color tint) { tint_ = tint; }
     /// Children are cut to the node's box, and cannot be touched outside it.
     void setClipsChildren(bool on) { clipsChildren_ = on; }
+    bool clipsChildren() const { return clipsChildren_; }
 
     // --- Time. Actions, timers and updates wait while the node is not on the running scene.
 

@@ -27,6 +27,10 @@ public:
     void setItemSpacing(float spacing);
     void layOut();
 
+protected:
+    void update(float dt) override;
+    void onResize() override;
+
 private:
     void appendItem(Ref<Node> item);
 

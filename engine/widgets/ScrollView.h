@@ -4,8 +4,6 @@
 
 namespace engine {
 
-enum class Axis { Vertical, Horizontal };
-
 /// A window onto content that is longer along one axis, moved by dragging, inertia and the wheel.
 class ScrollView : public Panel {
 public:
@@ -28,10 +26,41 @@ public:
     void jumpToStart() { jumpTo(0); }
     void jumpToEnd() { jumpTo(maxOffset()); }
 
+protected:
+    void update(float dt) override;
+    void onResize() override;
+    void drawTree(const DrawContext& context) override;
+
+    /// The extent of a box along the axis.
+    float lengthOf(Size box) const { return axis_ == Axis::Vertical ? box.height : box.width; }
+
 private:
+    friend class Widget;
+
+    /// How far a step of the finger across the scene would scroll it.
+    float scrollFor(Vec2 step) const;
+    bool isFlying() const;
+    void grab();
+    void drag(Vec2 step);
+    void release() { held_ = false; }
+    /// False when it is already at that end.
+    bool roll(float notches);
+
+    /// How far it is pulled past an end; negative at the start.
+    float overshoot() const { return offset_ - std::clamp(offset_, 0.f, maxOffset()); }
+    void coast(float dt);
+    void scrollTo(float offset);
+    void placeContent();
+    void drawScrollBar(const DrawContext& context) const;
+
     Axis axis_;
-    Node* content_;
+    Ref<Node> content_;
+    float contentLength_ = 0;
     float offset_ = 0;
+    float velocity_ = 0;
+    float draggedThisFrame_ = 0;
+    float barSecondsLeft_ = 0;
+    bool held_ = false;
     bool bounces_ = false;
     bool showsScrollBar_ = true;
 };

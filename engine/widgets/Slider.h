@@ -24,9 +24,15 @@ public:
 protected:
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
+    Rect hitBox() const override;
+    bool keepsDrag(Axis /*axis*/) const override { return true; }
     void draw(const DrawContext& context) override;
 
 private:
+    void follow(const Touch& touch);
+    float knobX() const;
+    Rect knobBox(Size knob) const;
+
     Ref<SpriteFrame> bar_;
     Ref<SpriteFrame> fill_;
     Ref<SpriteFrame> knob_;

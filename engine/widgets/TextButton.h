@@ -14,8 +14,11 @@ public:
     void setText(std::string text);
     void setTextColor(Color color) { label_->setTextColor(color); }
 
+protected:
+    void onResize() override;
+
 private:
-    Label* label_;
+    Ref<Label> label_;
 };
 
 }  // namespace engine

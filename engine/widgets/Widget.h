@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class ScrollView;
+
+enum class Axis { Vertical, Horizontal };
 
 /// A node that can be pressed. It swallows the touches that hit it; within a scroll view, a drag scrolls
 /// the view and cancels the press.
@@ -40,9 +45,28 @@ protected:
     virtual void touchCancelled(const Touch& touch);
     virtual void onEnabledChanged() {}
     virtual void onPressedChanged() {}
+    /// What can be hit, in the widget's space.
+    virtual Rect hitBox() const { return {{}, size()}; }
+    /// Whether a drag this way is the widget's own, and so scrolls no view around it.
+    virtual bool keepsDrag(Axis /*axis*/) const { return false; }
     bool onWheel(const WheelEvent& event) override;
 
 private:
+    bool fingerDown(const Touch& touch);
+    void fingerMoved(const Touch& touch);
+    void fingerUp(const Touch& touch, TouchPhase phase);
+    /// The scroll views that a drag from here could move, innermost first; the widget itself may be one.
+    std::vector<ScrollView*> viewsAround();
+    ScrollView* viewToDrag(const Touch& touch);
+    void startDragging(ScrollView& view);
+    void setPressed(bool on);
+    void report(TouchPhase phase);
+
+    /// Who has the finger that went down on this widget.
+    enum class Gesture { Undecided, Own, Scrolling };
+
+    Gesture gesture_ = Gesture::Undecided;
+    Weak<ScrollView> draggedView_;
     std::function<void(TouchPhase)> touchHandler_;
     std::function<void()> clickHandler_;
     bool touchable_ = false;
