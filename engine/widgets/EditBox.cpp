@@ -175,24 +175,33 @@ void EditBox::focusNeighbour(bool backwards) {
 
 void EditBox::applyEditingKey(const KeyEvent& event) {
     switch (event.key) {
-    case Key::Left: return editor_.moveLeft(event.shift);
-    case Key::Right: return editor_.moveRight(event.shift);
-    case Key::Home: return editor_.moveTo(0, event.shift);
-    case Key::End: return editor_.moveTo(editor_.letters().size(), event.shift);
-    case Key::SelectAll: return editor_.selectAll();
-    case Key::Backspace: return editor_.eraseBackwards();
-    case Key::Delete: return editor_.eraseForwards();
-    case Key::Paste: return editor_.type(utf8::decode(stage().clipboard()));
-    case Key::Copy:
-    case Key::Cut:
-        if (editor_.hasSelection() && !password_) {
-            stage().setClipboard(utf8::encode(editor_.selectedLetters()));
-            if (event.key == Key::Cut) {
-                editor_.eraseSelection();
+        case Key::Left:
+            return editor_.moveLeft(event.shift);
+        case Key::Right:
+            return editor_.moveRight(event.shift);
+        case Key::Home:
+            return editor_.moveTo(0, event.shift);
+        case Key::End:
+            return editor_.moveTo(editor_.letters().size(), event.shift);
+        case Key::SelectAll:
+            return editor_.selectAll();
+        case Key::Backspace:
+            return editor_.eraseBackwards();
+        case Key::Delete:
+            return editor_.eraseForwards();
+        case Key::Paste:
+            return editor_.type(utf8::decode(stage().clipboard()));
+        case Key::Copy:
+        case Key::Cut:
+            if (editor_.hasSelection() && !password_) {
+                stage().setClipboard(utf8::encode(editor_.selectedLetters()));
+                if (event.key == Key::Cut) {
+                    editor_.eraseSelection();
+                }
             }
-        }
-        return;
-    default: return;
+            return;
+        default:
+            return;
     }
 }
 

@@ -66,7 +66,8 @@ void Slider::draw(const DrawContext& context) {
     Picture{.frame = bar_, .grey = grey}.draw(context, {{}, size()}, color);
     if (fill_ && bar_) {
         // The fill keeps the margin that its picture leaves within the bar's.
-        const Size margin{bar_->size().width - fill_->size().width, bar_->size().height - fill_->size().height};
+        const Size margin{bar_->size().width - fill_->size().width,
+                          bar_->size().height - fill_->size().height};
         const Rect whole = Rect::around(size().centre(), size() + margin * -1);
         const Rect filled = Rect::between(whole.origin, {knobX(), whole.top()});
         const DrawList::Clip clip(context.list, context.transform.apply(filled));

@@ -41,7 +41,8 @@ bool Widget::isHitAt(Vec2 point) const {
     }
     for (const Node* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
         const auto* widget = dynamic_cast<const Widget*>(ancestor);
-        if ((widget && !widget->enabled_) || (ancestor->clipsChildren() && !ancestor->containsWorldPoint(point))) {
+        if ((widget && !widget->enabled_) ||
+            (ancestor->clipsChildren() && !ancestor->containsWorldPoint(point))) {
             return false;
         }
     }
