@@ -8,7 +8,7 @@ template <auto Release>
 struct Releaser {
     template <typename T>
     void operator()(T* resource) const {
-        Release(resource);
+        Release(resource);  // NOLINT(cppcoreguidelines-no-malloc)
     }
 };
 
