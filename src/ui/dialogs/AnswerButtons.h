@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/Layout.h"
+
+namespace vedo {
+
+// Where things stand on "pop_bg1.png", the frame of the message boxes.
+inline constexpr Vec2 kBoxTitleAt{254.52, 233.68};
+inline constexpr Vec2 kBoxTextAt{254.52, 153.19};
+inline constexpr Vec2 kBoxButtonAt{254.52, 65.17};
+inline const Art kBoxFrame{kKeyPopups, "pop_bg1.png"};
+
+/// The OK and Cancel of a message box, at first on top of each other.
+struct AnswerButtons {
+    GMButtonFrame* ok = nullptr;
+    GMButtonFrame* cancel = nullptr;
+
+    static AnswerButtons addTo(engine::Node* frame, std::function<void()> onOk,
+                               std::function<void()> onCancel);
+
+    /// Puts the two side by side, or OK alone in the middle.
+    void offerCancel(bool offered) const;
+};
+
+/// Gives "pop_bg2.png", the frame of the settings and of the small forms, its title, OK and Cancel.
+void furnishForm(engine::Node* frame, const std::string& title, std::function<void()> onOk,
+                 std::function<void()> onCancel);
+
+}  // namespace vedo
