@@ -28,6 +28,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 sees overlapping copies in plain std::string concatenation (its bug 105329).
   add_compile_options(-Wno-restrict)
+  # When it optimises, it also takes the idle alternatives of a moved std::variant for uninitialised reads.
+  if(NOT CMAKE_CXX_FLAGS_DEBUG MATCHES "-O0")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 else()
   add_compile_options(-Wno-unknown-warning-option)
 endif()
