@@ -1,10 +1,10 @@
 #include <atomic>
 
 #include "ServiceTest.h"
-#include "WebServer.h"
 #include "engine/io/Files.h"
 #include "engine/web/Downloader.h"
 #include "engine/web/Http.h"
+#include "support/WebServer.h"
 
 namespace engine::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <mutex>
 
 #include "ServiceTest.h"
-#include "WebServer.h"
 #include "engine/io/Files.h"
 #include "engine/web/Archive.h"
 #include "engine/web/ResourceUpdater.h"
+#include "support/WebServer.h"
 
 namespace engine::test {
 namespace {
