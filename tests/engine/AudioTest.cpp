@@ -1,5 +1,6 @@
 #include "ServiceTest.h"
 #include "engine/audio/Audio.h"
+#include "support/SilentWave.h"
 
 namespace engine::test {
 namespace {
@@ -7,16 +8,6 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Eight-bit mono at 8 kHz.
-std::string silentWave(float seconds) {
-    const auto word = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value), static_cast<char>(value >> 8U), '\0', '\0'};
-    };
-    const auto samples = static_cast<std::uint32_t>(seconds * 8000);
-    return "RIFF" + word(36 + samples) + "WAVEfmt " + word(16) + "\1\0\1\0"s + word(8000) + word(8000) +
-           "\1\0\x08\0data"s + word(samples) + std::string(samples, '\x80');
-}
 
 class AudioTest : public ServiceTest {
 protected:
