@@ -1,10 +1,13 @@
 #include "engine/action/Action.h"
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 
 void Action::begin(Node& target) {
     cancel();
     target_ = &target;
+    ++epoch_;
     start();
 }
 
@@ -16,8 +19,11 @@ void Action::seek(double seconds) {
 
 void Action::finish() {
     if (isRunning()) {
+        const unsigned finishing = epoch_;
         complete();
-        cancel();
+        if (epoch_ == finishing) {
+            cancel();
+        }
     }
 }
 
@@ -26,6 +32,7 @@ void Action::cancel() {
         stop();
         stopping_ = false;
         target_ = nullptr;
+        ++epoch_;
     }
 }
 

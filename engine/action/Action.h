@@ -14,7 +14,7 @@ public:
     explicit Action(double seconds) : duration_(seconds > 0 ? seconds : 0) {}
 
     double duration() const { return duration_; }
-    bool isRunning() const { return target_ != nullptr; }
+    bool isRunning() const { return target_.get() != nullptr; }
 
     // How a node, or an action made of others, drives this one.
     void begin(Node& target);
@@ -23,7 +23,9 @@ public:
     void cancel();
 
 protected:
-    Node& target() const { return *target_; }
+    Node& target() const { return *target_.get(); }
+    /// Changes when the action is stopped or begun anew, which any callback within it may do.
+    unsigned epoch() const { return epoch_; }
 
     virtual void start() {}
     /// `t` is the elapsed fraction: exactly 1 at the last step, and beyond 0 to 1 only under an easing.
@@ -37,7 +39,8 @@ protected:
 
 private:
     double duration_;
-    Node* target_ = nullptr;
+    Weak<Node> target_;
+    unsigned epoch_ = 0;
     bool stopping_ = false;
 };
 

@@ -1,5 +1,5 @@
 // The actions that are made of other actions. Any step may stop the whole, by a callback that stops the
-// node's actions, so each loop here checks isRunning() before it goes on.
+// node's actions, or start it anew, so each loop here checks the epoch before it goes on.
 
 #include <cmath>
 #include <limits>
@@ -33,7 +33,7 @@ private:
     }
 
     void advanceTo(double seconds) override {
-        while (done_ < count_ && isRunning()) {
+        for (const unsigned running = epoch(); done_ < count_; ++done_) {
             Action& step = current();
             if (!step.isRunning()) {
                 step.begin(target());
@@ -44,7 +44,9 @@ private:
             }
             startOfCurrent_ += step.duration();
             step.finish();
-            ++done_;
+            if (epoch() != running) {
+                return;
+            }
         }
     }
 
@@ -76,7 +78,9 @@ private:
     }
 
     void advanceTo(double seconds) override {
-        for (const auto& step : steps_) {
+        const unsigned running = epoch();
+        for (std::size_t i = 0; i < steps_.size() && epoch() == running; ++i) {
+            const Step& step = steps_[i];
             // The longest steps follow an easing past their end.
             if (seconds < step->duration() || step->duration() == duration()) {
                 step->seek(seconds);
@@ -87,8 +91,9 @@ private:
     }
 
     void complete() override {
-        for (const auto& step : steps_) {
-            step->finish();
+        const unsigned running = epoch();
+        for (std::size_t i = 0; i < steps_.size() && epoch() == running; ++i) {
+            steps_[i]->finish();
         }
     }
 

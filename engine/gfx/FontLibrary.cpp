@@ -17,6 +17,9 @@ std::shared_ptr<Font> FontLibrary::font(const std::string& file) {
 }
 
 FontLibrary::Glyph FontLibrary::glyph(Font& font, char32_t letter, float size, float outline) {
+    if (!(size > 0)) {
+        return {};
+    }
     const float pixels = std::clamp(std::round(size * rasterDensity_), 1.f, kLargestPixelSize);
     const int pixelSize = static_cast<int>(pixels);
     const int pixelOutline = static_cast<int>(std::min(std::ceil(outline / size * pixels - 0.25f), pixels));

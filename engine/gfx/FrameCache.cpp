@@ -14,6 +14,9 @@ float densityOf(const Plist& holder, float fallback) {
 }  // namespace
 
 void FrameCache::addFrames(const Plist& sheet, const Ref<Texture>& texture) {
+    if (!texture) {
+        return;
+    }
     const float density = densityOf(sheet["metadata"], 1);
     const Rect whole{{}, {texture->width(), texture->height()}};
     for (const auto& [name, entry] : sheet["frames"].asDictionary()) {

@@ -59,7 +59,7 @@ void main() {
 #if STENCIL
     vec2 inside = step(0.0, vStencil) * step(vStencil, vec2(1.0));
     float alpha = texture2D(stencil, stencilUv.xy + stencilUv.zw * vStencil).a * inside.x * inside.y;
-    pixel *= clamp((alpha - threshold) * 4.0, 0.0, 1.0);
+    pixel *= clamp((alpha - threshold) / clamp(1.0 - threshold, 0.001, 0.25), 0.0, 1.0);
 #endif
     gl_FragColor = pixel;
 })";

@@ -43,6 +43,7 @@ void InputRouter::dispatch(Node& scene) {
     while (!queue_.empty() && !stage().isChangingScene()) {
         const InputEvent event = std::move(queue_.front());
         queue_.pop_front();
+        const auto held = focus() ? focus()->lineage() : std::vector<Ref<Node>>{};
         std::visit([&](const auto& kind) { deliver(scene, kind); }, event);
     }
 }
@@ -91,10 +92,11 @@ void InputRouter::beginTouch(Node& scene, Vec2 location) {
     }
     for (auto& node : listenersAt(scene, location)) {
         auto listener = node->touchListener_;
+        auto lineage = node->lineage();
         if (!node->isShowing() || !listener->began || !listener->began(touch_)) {
             continue;
         }
-        claims_.push_back({std::move(node), listener});
+        claims_.push_back({std::move(node), listener, std::move(lineage)});
         if (listener->swallows) {
             return;
         }
@@ -123,10 +125,11 @@ void InputRouter::deliver(Node& scene, const KeyEvent& event) {
     if (event.pressed) {
         const auto focused = focus_.lock();
         if (TextTarget* target = asTextTarget(focused); target && target->onKey(event)) {
-            keyTakenByFocus_ = event.key;
+            keysTakenByFocus_.insert(event.key);
             return;
         }
-    } else if (std::exchange(keyTakenByFocus_, std::nullopt) == event.key) {
+        keysTakenByFocus_.erase(event.key);
+    } else if (keysTakenByFocus_.erase(event.key) > 0) {
         return;
     }
     const auto listens = [](const Node& node) { return node.keyListener_ != nullptr; };
@@ -134,6 +137,7 @@ void InputRouter::deliver(Node& scene, const KeyEvent& event) {
     collect(scene, std::nullopt, listens, nodes);
     for (const auto& node : nodes) {
         if (const auto listener = node->keyListener_; listener && node->isShowing()) {
+            const auto held = node->lineage();
             listener(event);
         }
     }

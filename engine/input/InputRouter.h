@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -43,6 +44,7 @@ private:
     struct Claim {
         Ref<Node> node;
         std::shared_ptr<const TouchListener> listener;
+        std::vector<Ref<Node>> lineage;
     };
 
     void deliver(Node& scene, const PointerEvent& event);
@@ -59,7 +61,7 @@ private:
     Touch touch_;
     std::vector<Claim> claims_;
     Weak<Node> focus_;
-    std::optional<Key> keyTakenByFocus_;
+    std::set<Key> keysTakenByFocus_;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void Node::attach(Ref<Node> child, int z) {
     child->z_ = z;
     insertChild(child);
     if (onStage_) {
+        const Ref<Node> self(this);
         child->enter();
         if (enterFinished_) {
             child->finishEntering();
@@ -84,6 +85,14 @@ void Node::removeChild(std::string_view name) {
     if (Node* child = childNamed(name)) {
         child->removeFromParent();
     }
+}
+
+std::vector<Ref<Node>> Node::lineage() {
+    std::vector<Ref<Node>> nodes;
+    for (Node* node = this; node; node = node->parent_) {
+        nodes.emplace_back(node);
+    }
+    return nodes;
 }
 
 Node* Node::childNamed(std::string_view name) const {

@@ -197,7 +197,10 @@ private:
     void stopEverything();
     template <class Predicate>
     void stopActionsIf(Predicate predicate);
-    void collectActive(std::vector<Ref<Node>>& nodes);
+    /// Gathers the nodes that have work in this frame, and the idle ones above them.
+    void collectActive(std::vector<Ref<Node>>& nodes, std::vector<Ref<Node>>& ancestors);
+    /// The node and all above it. A callback often belongs to an ancestor, so these are held while it runs.
+    std::vector<Ref<Node>> lineage();
     /// A mark that every action started from now on lies beyond.
     static std::uint64_t actionMark();
     void stepActions(float dt, std::uint64_t startedBefore);

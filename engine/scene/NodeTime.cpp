@@ -76,12 +76,17 @@ void Node::stopEverything() {
     }
 }
 
-void Node::collectActive(std::vector<Ref<Node>>& nodes) {
-    if (updating_ || !actions_.empty() || !timers_.empty()) {
+void Node::collectActive(std::vector<Ref<Node>>& nodes, std::vector<Ref<Node>>& ancestors) {
+    const std::size_t before = nodes.size();
+    const bool active = updating_ || !actions_.empty() || !timers_.empty();
+    if (active) {
         nodes.emplace_back(this);
     }
     for (const auto& child : children_) {
-        child->collectActive(nodes);
+        child->collectActive(nodes, ancestors);
+    }
+    if (!active && nodes.size() > before) {
+        ancestors.emplace_back(this);
     }
 }
 

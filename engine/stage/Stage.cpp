@@ -94,9 +94,8 @@ void Stage::pollWindow(bool& minimised) {
     if (news.closed) {
         quit();
     }
-    if (const Node* focus = input_->focus()) {
-        window_->setTypingArea(focus->worldBounds(), designSize_);
-    }
+    const Node* focus = input_->focus();
+    window_->setTypingArea(focus ? focus->worldBounds() : Rect{}, designSize_);
 }
 
 void Stage::step(float dt) {
@@ -114,8 +113,8 @@ void Stage::step(float dt) {
 }
 
 void Stage::advanceNodes(float dt) {
-    // The list holds every node that is called, so a callback may remove its own.
-    scene_->collectActive(activeNodes_);
+    // The lists hold every node that is called and all above it, so a callback may remove any of them.
+    scene_->collectActive(activeNodes_, idleAncestors_);
     const std::uint64_t mark = Node::actionMark();
     for (const auto& node : activeNodes_) {
         node->stepActions(dt, mark);
@@ -127,6 +126,7 @@ void Stage::advanceNodes(float dt) {
         }
     }
     activeNodes_.clear();
+    idleAncestors_.clear();
 }
 
 std::chrono::system_clock::time_point Stage::now() const {

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<DrawList> frame_;
     std::unique_ptr<DrawList> drawnFrame_;
     std::vector<Ref<Node>> activeNodes_;
+    std::vector<Ref<Node>> idleAncestors_;
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;
 };

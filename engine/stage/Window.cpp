@@ -69,6 +69,9 @@ std::optional<InputEvent> inputOf(const SDL_Event& event, const Transform& toDes
                               event.wheel.preciseY - event.wheel.preciseX};
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (event.key.repeat != 0 && keyOf(event.key.keysym) == Key::Back) {
+                return std::nullopt;  // Holding it must not back out of one screen after another.
+            }
             return KeyEvent{keyOf(event.key.keysym), event.type == SDL_KEYDOWN,
                             (event.key.keysym.mod & KMOD_SHIFT) != 0};
         case SDL_TEXTINPUT:
@@ -193,6 +196,7 @@ Window::News Window::poll(Size designSize) {
         } else if (event.type == SDL_WINDOWEVENT) {
             news.exposed = true;
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 news.minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
             }
@@ -214,7 +218,10 @@ void Window::setTypingArea(const Rect& area, Size designSize) {
     const Rect points = windowToDesign(pointSize(), designSize).inverse().apply(area);
     const SDL_Rect rect{static_cast<int>(points.origin.x), static_cast<int>(points.origin.y),
                         static_cast<int>(points.size.width), static_cast<int>(points.size.height)};
+    // Restarting makes the input method forget the word that the last box has already taken.
+    SDL_StopTextInput();
     SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
 }
 
 void Window::keepScreenOn(bool on) {
