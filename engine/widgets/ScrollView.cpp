@@ -82,6 +82,13 @@ void ScrollView::drag(Vec2 step) {
     scrollTo(target);
 }
 
+void ScrollView::release() {
+    held_ = false;
+    if (!isFlying()) {
+        velocity_ = 0;
+    }
+}
+
 bool ScrollView::roll(float notches) {
     const float before = offset_;
     jumpTo(offset_ - notches * kWheelStep);

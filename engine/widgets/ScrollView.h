@@ -42,7 +42,7 @@ private:
     bool isFlying() const;
     void grab();
     void drag(Vec2 step);
-    void release() { held_ = false; }
+    void release();
     /// False when it is already at that end.
     bool roll(float notches);
 

@@ -50,8 +50,8 @@ TEST_F(Actions, ScaleTurnFlipFadeAndProgressStartFromWhatTheNodeHas) {
     auto* timer = scene().add(ProgressTimer::create(square(kRed), ProgressTimer::Kind::Bar));
     timer->setRotation(350);
     timer->setPercent(20);
-    timer->run(act::together(act::scaleTo(1, 3), act::rotateTo(1, 30), act::flip(1, 0, 90), act::fadeTo(1, 55),
-                             act::progressTo(1, 100)));
+    timer->run(act::together(act::scaleTo(1, 3), act::rotateTo(1, 30), act::flip(1, 0, 90),
+                             act::fadeTo(1, 55), act::progressTo(1, 100)));
     stage.step(0.5);
 
     EXPECT_THAT(timer->scale(), isNear({2, 2}));
@@ -71,7 +71,8 @@ TEST_F(Actions, AnAnimationShowsItsFramesInTurnAndRestoresTheFirstPicture) {
 }
 
 TEST_F(Actions, ALongFrameSkipsNoCallAndShortOnesDoNotDrift) {
-    node->run(act::sequence(act::call(says("a")), act::repeat(act::after(1, says("b")), 2), act::call(says("c"))));
+    node->run(
+        act::sequence(act::call(says("a")), act::repeat(act::after(1, says("b")), 2), act::call(says("c"))));
     stage.step(60);
     EXPECT_EQ(takeHeard(), (Words{"a", "b", "b", "c"}));
 
@@ -120,7 +121,8 @@ TEST_F(Actions, ACallbackMayStopItsOwnActionAndStartAnother) {
         node->stopActions();
         node->run(act::after(1, says("next")));
     };
-    node->run(act::together(act::sequence(act::call(interrupt), act::call(says("rest"))), act::moveBy(1, {9, 9})));
+    node->run(
+        act::together(act::sequence(act::call(interrupt), act::call(says("rest"))), act::moveBy(1, {9, 9})));
     node->run(act::call(says("sibling")));
     stage.step(5);
     EXPECT_EQ(heard, Words{});

@@ -20,7 +20,8 @@ protected:
 
 TEST_F(Drawing, YIsUpAndRotationIsClockwiseAboutTheCentre) {
     Sprite* sprite = scene().addAt(Sprite::create(frameOf(quarters())), {50, 150});
-    expectPixels({{30, 169, kRed}, {69, 169, kGreen}, {30, 130, kBlue}, {29, 169, kBlack}, {30, 170, kBlack}});
+    expectPixels(
+        {{30, 169, kRed}, {69, 169, kGreen}, {30, 130, kBlue}, {29, 169, kBlack}, {30, 170, kBlack}});
 
     sprite->setRotation(90);
     expectPixels({{60, 160, kRed}, {60, 140, kGreen}, {40, 160, kBlue}});
@@ -108,7 +109,9 @@ TEST_F(Drawing, AStencilLetsThroughWhatLiesOverItsPixelsAboveTheThreshold) {
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsBorderAtAnySize) {
-    const auto framed = paint(30, [](int x, int y) { return std::min({x, y, 29 - x, 29 - y}) < 5 ? kRed : kGreen; });
+    const auto framed = paint(30, [](int x, int y) {
+        return std::min({x, y, 29 - x, 29 - y}) < 5 ? kRed : kGreen;
+    });
     Sprite* sprite = scene().addAt(Sprite::create(frameOf(framed)), {100, 100});
     sprite->setNineSlice();
     sprite->setSize({180, 100});
@@ -119,8 +122,10 @@ TEST_F(Drawing, ANineSliceKeepsItsBorderAtAnySize) {
 }
 
 TEST_F(Drawing, ProgressUncoversItsPictureWithoutSqueezingIt) {
-    auto* bar = scene().addAt(ProgressTimer::create(frameOf(quarters()), ProgressTimer::Kind::Bar), {50, 100});
-    auto* dial = scene().addAt(ProgressTimer::create(frameOf(quarters()), ProgressTimer::Kind::Radial), {150, 100});
+    auto* bar =
+        scene().addAt(ProgressTimer::create(frameOf(quarters()), ProgressTimer::Kind::Bar), {50, 100});
+    auto* dial =
+        scene().addAt(ProgressTimer::create(frameOf(quarters()), ProgressTimer::Kind::Radial), {150, 100});
     bar->setPercent(25);
     dial->setPercent(37.5);
     expectPixels({{38, 110, kRed}, {42, 110, kBlack}});
@@ -153,7 +158,9 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItDiffersFromTheLast) {
         [&] { sprite->setOpacity(200); },
         [&] { sprite->setGrey(true); },
         [&] { sprite->setFrame(square(kBlue)); },
-        [&] { stage.setFrameSize({100, 100}); },
+        [&] {
+            stage.setFrameSize({100, 100});
+        },
         [&] { sprite->removeFromParent(); },
     };
     for (const auto& change : changes) {

@@ -1,6 +1,5 @@
-#include "engine/widgets/EditBox.h"
-
 #include "StageTest.h"
+#include "engine/widgets/EditBox.h"
 
 namespace engine::test {
 namespace {

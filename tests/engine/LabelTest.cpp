@@ -1,8 +1,7 @@
-#include "engine/scene/Label.h"
-
 #include "StageTest.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/FontLibrary.h"
+#include "engine/scene/Label.h"
 
 namespace engine::test {
 namespace {

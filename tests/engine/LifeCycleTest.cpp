@@ -37,8 +37,8 @@ TEST_F(LifeCycle, AFrameChangesSceneThenRunsResultsInputActionsAndUpdates) {
     EXPECT_EQ(heard, Words{});
 
     stage.step(kFrame);
-    EXPECT_EQ(heard, (Words{"old left", "old gone", "child entered", "new entered", "child ready", "new ready",
-                            "result", "input", "action", "new updated"}));
+    EXPECT_EQ(heard, (Words{"old left", "old gone", "child entered", "new entered", "child ready",
+                            "new ready", "result", "input", "action", "new updated"}));
 }
 
 TEST_F(LifeCycle, ANodeAndItsAncestorsOutliveTheCallbackThatRemovesThem) {

@@ -1,7 +1,6 @@
-#include "engine/widgets/ListView.h"
-
 #include "StageTest.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ListView.h"
 
 namespace engine::test {
 namespace {
@@ -15,7 +14,8 @@ protected:
         auto made = make<ListView>(axis);
         made->setSize({100, 100});
         for (int row = 0; row < 20; ++row) {
-            made->append(make<Button>(square(row % 2 == 0 ? kRed : kGreen)))->onClick(says(std::to_string(row)));
+            made->append(make<Button>(square(row % 2 == 0 ? kRed : kGreen)))
+                ->onClick(says(std::to_string(row)));
         }
         return made;
     }

@@ -26,7 +26,8 @@ inline auto looks(Color wanted) {
     const auto channel = [](auto member, int value) {
         return testing::Field(member, testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2)));
     };
-    return testing::AllOf(channel(&Color::r, wanted.r), channel(&Color::g, wanted.g), channel(&Color::b, wanted.b));
+    return testing::AllOf(channel(&Color::r, wanted.r), channel(&Color::g, wanted.g),
+                          channel(&Color::b, wanted.b));
 }
 
 inline auto isNear(Vec2 wanted, float tolerance = 0.05f) {
@@ -91,13 +92,16 @@ protected:
         }
         return image;
     }
-    static Ref<SpriteFrame> frameOf(Image image) { return SpriteFrame::create(Texture::create(std::move(image))); }
+    static Ref<SpriteFrame> frameOf(Image image) {
+        return SpriteFrame::create(Texture::create(std::move(image)));
+    }
     static Ref<SpriteFrame> square(Color color, int side = 40) {
         return frameOf(paint(side, [color](int, int) { return color; }));
     }
     /// 40 wide: red and green above, blue and white below.
     static Image quarters() {
-        return paint(40, [](int x, int y) { return y >= 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite); });
+        return paint(
+            40, [](int x, int y) { return y >= 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kWhite); });
     }
 
     /// The pixel of a screenshot, counted from its bottom left.

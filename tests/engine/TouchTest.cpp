@@ -64,7 +64,7 @@ TEST_F(Touches, AButtonShowsItsStateAndClicksOnlyWhenReleasedInside) {
 TEST_F(Touches, AHiddenDisabledOrClippingAncestorShieldsItsWidgetsEvenInMidPress) {
     const Button* back = addButton(scene(), "back");
     const std::function<void(Panel&)> obstacles[] = {
-        [](Panel& panel) { panel.setVisible(false); },    [](Panel& panel) { panel.setEnabled(false); },
+        [](Panel& panel) { panel.setVisible(false); },      [](Panel& panel) { panel.setEnabled(false); },
         [](Panel& panel) { panel.setClipsChildren(true); }, [](Panel& panel) { panel.setScale(0); },
         [](Panel& panel) { panel.removeFromParent(); },
     };
