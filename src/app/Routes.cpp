@@ -1,0 +1,11 @@
+#include "app/Routes.h"
+
+#include "ui/Router.h"
+
+namespace vedo {
+
+void registerRoutes() {
+    router().route<GMBaseScene>(Screen::Loading);
+}
+
+}  // namespace vedo

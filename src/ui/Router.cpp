@@ -1,0 +1,33 @@
+#include "ui/Router.h"
+
+#include "engine/core/Log.h"
+
+namespace vedo {
+
+Ref<GMBaseScene> Router::make(Screen screen) const {
+    const auto found = routes_.find(screen);
+    Ref<GMBaseScene> scene = found != routes_.end() ? found->second.make() : nullptr;
+    if (!scene) {
+        engine::log::warn("Screen {} cannot be opened", static_cast<int>(screen));
+    }
+    return scene;
+}
+
+Ref<GMDialogExtend> Router::makeJackpotWindow(GMBaseScene* host) const {
+    Ref<GMDialogExtend> window = makeJackpotWindow_ ? makeJackpotWindow_(host) : nullptr;
+    if (!window) {
+        engine::log::warn("The jackpot window cannot be opened");
+    }
+    return window;
+}
+
+void Router::open(Screen screen, GMBaseScene* from) const {
+    GMCommon::replaceScene(from, make(screen));
+}
+
+bool Router::is(const GMBaseScene* scene, Screen screen) const {
+    const auto found = routes_.find(screen);
+    return found != routes_.end() && found->second.matches(scene);
+}
+
+}  // namespace vedo

@@ -1,0 +1,12 @@
+#include "ui/widgets/GMTabButton.h"
+
+namespace vedo {
+
+void GMTabButton::showLook(bool closed) {
+    const Art& look = closed ? closedLook_ : openLook_;
+    if (!look.sheet.empty() && !look.name.empty()) {
+        loadFrameTexture(look.sheet, look.name);
+    }
+}
+
+}  // namespace vedo

@@ -1,0 +1,27 @@
+#include "ui/widgets/GMWaitNode.h"
+
+#include "engine/action/Actions.h"
+#include "ui/Layout.h"
+
+namespace vedo {
+
+namespace act = engine::act;
+
+GMWaitNode::GMWaitNode() {
+    setCascadesOpacity(true);
+    picture_ = addSprite(this, {kKeyRes, "waiting.png"}, {});
+    setVisible(false);
+}
+
+void GMWaitNode::startWait() {
+    setVisible(true);
+    picture_->stopActions();
+    picture_->run(act::forever(act::rotateBy(2, 360)));
+}
+
+void GMWaitNode::stopWait() {
+    setVisible(false);
+    picture_->stopActions();
+}
+
+}  // namespace vedo
