@@ -1,11 +1,16 @@
 #include "app/Routes.h"
 
+#include "entry/GMSelectGame.h"
+#include "entry/loading/GMLoadingScene.h"
+#include "entry/login/GMLoginScene.h"
 #include "ui/Router.h"
 
 namespace vedo {
 
 void registerRoutes() {
-    router().route<GMBaseScene>(Screen::Loading);
+    router().route<GMLoadingScene>(Screen::Loading);
+    router().route<GMLoginScene>(Screen::Login);
+    router().route<GMSelectGame>(Screen::ZoneSelection);
 }
 
 }  // namespace vedo

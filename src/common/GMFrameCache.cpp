@@ -19,6 +19,12 @@ std::string textureFileOf(std::filesystem::path sheetPath, const engine::Plist& 
 
 }  // namespace
 
+bool GMFrameCache::isSheetComplete(const std::string& sheetPath) {
+    const engine::Plist sheet =
+        engine::files::exists(sheetPath) ? engine::loadPlist(sheetPath) : engine::Plist();
+    return sheet.isDictionary() && engine::files::exists(textureFileOf(sheetPath, sheet));
+}
+
 void GMFrameCache::addAsyncImageWithFile(const std::string& sheetFile, std::function<void()> onLoaded,
                                          std::function<void()> onFailed) {
     if (loadedSheets_.contains(sheetFile)) {

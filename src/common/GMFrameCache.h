@@ -16,6 +16,9 @@ public:
     void addAsyncImageWithFile(const std::string& sheetFile, std::function<void()> onLoaded,
                                std::function<void()> onFailed);
 
+    /// Whether the sheet at this full path is readable and its texture is there too.
+    static bool isSheetComplete(const std::string& sheetPath);
+
     const Frames& getFramesList() const { return frames(); }
 
 private:

@@ -1,65 +1,15 @@
 #include "net/GMJsonUtils.h"
 
-#include <rapidjson/document.h>
-
-#include <charconv>
 #include <cmath>
 
-#include "net/Numbers.h"
+#include "net/JsonDocument.h"
 
 namespace vedo {
 namespace {
 
 constexpr double kLargestFloat = 3.4028234e38;
 
-template <class Integer>
-bool parseWhole(std::string_view digits, Integer& result) {
-    const char* end = digits.data() + digits.size();
-    const auto parsed = std::from_chars(digits.data(), end, result);
-    return parsed.ec == std::errc() && parsed.ptr == end;
-}
-
 }  // namespace
-
-/// A document that is safe to fill from hostile text: it bounds the nesting, and it converts numbers
-/// itself, because the library's conversion reads outside its table for an extreme exponent.
-class GMJsonUtils::Document : public rapidjson::Document {
-public:
-    bool read(const std::string& text) {
-        bool complete = false;
-        auto generate = [&](rapidjson::Document& /*self*/) {
-            constexpr auto kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
-            rapidjson::StringStream stream(text.c_str());
-            complete =
-                !rapidjson::Reader().Parse<kFlags>(stream, *this).IsError() && stream.Tell() == text.size();
-            return complete;
-        };
-        Populate(generate);
-        return complete;
-    }
-
-    bool StartObject() { return ++depth_ <= kMaxValueDepth && Base::StartObject(); }
-    bool StartArray() { return ++depth_ <= kMaxValueDepth && Base::StartArray(); }
-    bool EndObject(rapidjson::SizeType count) { return depth_-- > 0 && Base::EndObject(count); }
-    bool EndArray(rapidjson::SizeType count) { return depth_-- > 0 && Base::EndArray(count); }
-
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
-        const std::string_view digits(text, length);
-        if (std::int64_t whole = 0; parseWhole(digits, whole)) {
-            return Int64(whole);
-        }
-        if (std::uint64_t whole = 0; parseWhole(digits, whole)) {
-            return Int64(static_cast<std::int64_t>(whole));
-        }
-        const double number = leadingDecimal(std::string(digits));
-        return std::isfinite(number) && Double(number);
-    }
-
-private:
-    using Base = rapidjson::Document;
-
-    int depth_ = 0;
-};
 
 template <class Json>
 GMMsgPackValue GMJsonUtils::getValue(const Json& json) {
@@ -106,7 +56,7 @@ GMMsgPackValue GMJsonUtils::getValueVector(const Json& array) {
 }
 
 std::optional<GMValueMap> GMJsonUtils::parseObject(const std::string& text) {
-    Document document;
+    JsonDocument document;
     if (!document.read(text) || !document.IsObject()) {
         return std::nullopt;
     }

@@ -20,8 +20,6 @@ public:
     static std::optional<GMValueMap> parseObject(const std::string& text);
 
 private:
-    class Document;
-
     // Templates only to keep the JSON library's value type out of this header.
     template <class Json>
     static GMMsgPackValue getValue(const Json& json);

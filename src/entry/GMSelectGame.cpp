@@ -1,0 +1,139 @@
+#include "entry/GMSelectGame.h"
+
+#include "common/GMDocsdk.h"
+#include "engine/action/Actions.h"
+#include "entry/login/GMLoginScene.h"
+#include "net/GMConnection.h"
+#include "net/GMSendData.h"
+#include "ui/Router.h"
+#include "ui/actions/GMShake.h"
+
+namespace vedo {
+namespace {
+
+namespace act = engine::act;
+
+struct ZoneButton {
+    LobbyZone zone;
+    const char* normal;
+    const char* pressed;
+    Vec2 position;
+};
+
+constexpr ZoneButton kZoneButtons[] = {
+    {kLobbyZoneQuyToc, "sl_quytoc1.png", "sl_quytoc2.png", {497.9, 180.09}},
+    {kLobbyZoneBinhDan, "sl_binhdan1.png", "sl_binhdan2.png", {1158.65, 356.15}},
+    {kLobbyZoneThuongNhan, "sl_thuongnhan1.png", "sl_thuongnhan2.png", {746.65, 128.45}},
+};
+
+/// A player with this much gold is not asked to verify the phone.
+constexpr std::int64_t kUnpromptedGoldFrom = 5000;
+constexpr std::int64_t kUnpromptedGoldTo = 70000;
+
+}  // namespace
+
+bool GMSelectGame::init() {
+    if (!GMBaseScene::init()) {
+        return false;
+    }
+    addSprite(this, {kPlainFile, "loading/selectgamebg.jpg"}, kScreenCentre);
+    if (GM_ME_Data& me = myData(); mSmartSwicthMoney && me.gold == 0 && me.chip > 0) {
+        me.isRealMoney = false;
+        mSmartSwicthMoney = false;
+    }
+    return true;
+}
+
+void GMSelectGame::onEnter() {
+    GMBaseScene::onEnter();
+    GMConnection::getInstance().ActiveClient();
+    buildNewsButton();
+    buildZoneButtons();
+    addItemMoveFrame({1208, 549});
+    showSKSActive();
+}
+
+void GMSelectGame::registerGMEvent() {
+    GMBaseScene::registerGMEvent();
+    addGMEvent(kGMEventAlertNews, this, &GMSelectGame::onGMEventAlertNews);
+}
+
+// A button that keeps its proportions in a stretched window.
+GMButtonFrame* GMSelectGame::addLandmark(const ButtonArt& art, Vec2 position, Callback action) {
+    auto* button = addButton(this, art, position, std::move(action));
+    GMCommon::autoScaleNode(button);
+    return button;
+}
+
+void GMSelectGame::buildNewsButton() {
+    auto* button =
+        addLandmark({kKeySelectGame, "sl_tintuc1.png", "sl_tintuc2.png"}, {1008.83, 135.89}, [this] {
+            if (newsBadge_->isVisible()) {
+                newsBadge_->setVisible(false);
+                mSmartShowNews = false;
+            }
+        });
+    constexpr Vec2 kBadgeAt{84.22, 82.83};
+    newsBadge_ = addSprite(button, {kKeySelectGame, "sl_red.png"}, kBadgeAt, 1);
+    mLabelNews = addCaption(newsBadge_, "",
+                            {.font = kFontSystem3Bold, .size = 20, .fitWidth = newsBadge_->size().width});
+    newsBadge_->run(act::forever(act::sequence(GMShake::create(1, 3), act::delay(2), act::place(kBadgeAt))));
+    newsBadge_->setVisible(false);
+    announceNews(myData().unreadNews);
+}
+
+void GMSelectGame::buildZoneButtons() {
+    for (const ZoneButton& button : kZoneButtons) {
+        addLandmark({kKeySelectGame, button.normal, button.pressed}, button.position,
+                    [this, zone = button.zone] { enterZone(zone); });
+    }
+}
+
+void GMSelectGame::announceNews(int count) {
+    if (count > 0 && mSmartShowNews && isFullMode()) {
+        mLabelNews->setText(std::to_string(count));
+        newsBadge_->setVisible(true);
+    }
+}
+
+void GMSelectGame::onGMEventAlertNews(GMJsonMessage message) {
+    announceNews(message.readInt());
+}
+
+void GMSelectGame::enterZone(LobbyZone zone) {
+    myData().zoneGroup = zone;
+    GMSendData::getInstance().enterZone(myData().isRealMoney, zone, 0);
+    router().open(Screen::Lobby, this);
+}
+
+void GMSelectGame::showSKSActive() {
+    const GM_ME_Data& me = myData();
+    const bool canVerify = !me.displayName.empty() && !me.phoneVerified && !me.verifyMessage.empty();
+    const bool worthAsking = me.gold < kUnpromptedGoldFrom || me.gold > kUnpromptedGoldTo;
+    if (canVerify && worthAsking && mSmartRequireActive && isFullMode()) {
+        mSmartRequireActive = false;
+        showDialogServer(me.verifyMessage, {}, true, true);
+    }
+}
+
+void GMSelectGame::onBackButtonKey() {
+    if (IsDisPlayingDialog() || isReconnecting()) {
+        return;
+    }
+    const GM_ME_Data& me = myData();
+    const std::string& name = me.displayName.empty() ? me.userName : me.displayName;
+    showMessageBox(
+        text("logout_title"), fillMark(text("logout_content"), name), [this] { logOut(); }, true);
+}
+
+void GMSelectGame::logOut() {
+    GMCommon::replaceScene(this, engine::create<GMLoginScene>());
+    GMConnection::getInstance().disconnectToServer();
+}
+
+void GMSelectGame::reConnectToServer() {
+    GMBaseScene::reConnectToServer();
+    setCallBackLoginSuccess({});
+}
+
+}  // namespace vedo

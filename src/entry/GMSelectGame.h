@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "ui/GMBaseScene.h"
+
+namespace vedo {
+
+/// The village between the login and the lobby: a building for each zone, and others for the
+/// tournament, help, news, gift codes and the shop.
+class GMSelectGame : public GMBaseScene {
+public:
+    // Each of these three happens at most once a login; a new login scene arms them again.
+    /// The switch to chips, for a player without gold.
+    static inline bool mSmartSwicthMoney = true;
+    /// The prompt to verify the phone.
+    static inline bool mSmartRequireActive = true;
+    /// The news badge, until the news has been opened.
+    static inline bool mSmartShowNews = true;
+
+    bool init();
+
+    void onBackButtonKey() override;
+    void showSKSActive() override;
+    void reConnectToServer() override;
+
+protected:
+    void onEnter() override;
+    void registerGMEvent() override;
+
+private:
+    GMButtonFrame* addLandmark(const ButtonArt& art, Vec2 position, Callback action);
+    void buildNewsButton();
+    void buildZoneButtons();
+
+    void announceNews(int count);
+    void onGMEventAlertNews(GMJsonMessage message);
+    void enterZone(LobbyZone zone);
+    void logOut();
+
+    engine::Sprite* newsBadge_ = nullptr;
+    engine::Label* mLabelNews = nullptr;
+};
+
+}  // namespace vedo
