@@ -1,0 +1,114 @@
+#include <fmt/format.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <span>
+#include <sstream>
+#include <thread>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/base/Value.h"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kDefaultPort = 8710;
+
+constexpr const char* kUsage = R"(Usage: vedo-sandbox [options]
+
+A local web service and two game servers for the Vedo client, on 127.0.0.1 only.
+All money is play money, and everything is forgotten when it stops.
+
+  --port N      port of the web service (default 8710; 0 takes a free one)
+  --seed N      seed for the deals and all other chance (default: a random one)
+  --basic       basic mode: offer no extension pack
+  --data FILE   accounts, cards and codes, in the form of sandbox/data/world.json
+  --help        show this text
+)";
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void printLine(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+std::int64_t numberUpTo(std::int64_t most, std::string_view option, std::string_view text) {
+    const auto number = sandbox::parseInteger(text);
+    if (!number || *number < 0 || *number > most) {
+        throw std::runtime_error(fmt::format("{} takes a number from 0 to {}", option, most));
+    }
+    return *number;
+}
+
+std::string readFile(const std::string& path) {
+    std::ostringstream text;
+    if (!(text << std::ifstream(path).rdbuf())) {
+        throw std::runtime_error(fmt::format("cannot read \"{}\"", path));
+    }
+    return text.str();
+}
+
+/// Nothing when only help is wanted.
+std::optional<sandbox::Options> parseOptions(std::span<char*> arguments) {
+    sandbox::Options options;
+    options.port = kDefaultPort;
+    options.seed = std::random_device()();
+    options.startTime = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    options.assets = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    options.backgroundActivity = true;
+    options.recordRequests = false;
+    options.console = printLine;
+
+    for (std::size_t next = 1; next < arguments.size();) {
+        const std::string_view option = arguments[next++];
+        const auto value = [&] { return next < arguments.size() ? arguments[next++] : ""; };
+        if (option == "--port") {
+            options.port = static_cast<int>(numberUpTo(65535, option, value()));
+        } else if (option == "--seed") {
+            options.seed = numberUpTo(INT64_MAX, option, value());
+        } else if (option == "--basic") {
+            options.switches.basicMode = true;
+        } else if (option == "--data") {
+            options.data = readFile(value());
+        } else if (option == "--help") {
+            return std::nullopt;
+        } else {
+            throw std::runtime_error(fmt::format("unknown option \"{}\"; try --help", option));
+        }
+    }
+    return options;
+}
+
+void serve(const sandbox::Options& options) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) { stopRequested = 1; });
+    }
+    sandbox::Sandbox servers(options);
+    printLine(fmt::format("ready: {} (game servers on ports {} and {}, seed {})", servers.webHost(),
+                          servers.gamePort(1), servers.gamePort(2), options.seed));
+    for (auto reached = steady_clock::now(); !stopRequested;) {
+        std::this_thread::sleep_for(milliseconds(20));
+        const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - reached);
+        servers.advance(elapsed);
+        reached += elapsed;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (const auto options = parseOptions({argv, static_cast<std::size_t>(argc)})) {
+            serve(*options);
+        } else {
+            fmt::print("{}", kUsage);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vedo-sandbox: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/rules/Round.h"
+
+namespace sandbox {
+
+/// A move towards ù for an awaited player, judged from that player's hand and the open cards alone.
+/// It commits no fault, and turns down a win worth less than leastPoints.
+Move sensibleMove(const Round& round, int who, int leastPoints);
+
+/// What a time-out does: draw, pass, decline, or part with the least useful card.
+Move idleMove(const Round& round, int who);
+
+}  // namespace sandbox

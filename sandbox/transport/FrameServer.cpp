@@ -1,0 +1,150 @@
+#include "sandbox/transport/FrameServer.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
+#include <array>
+#include <deque>
+#include <thread>
+
+namespace sandbox {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::size_t kLongestRequest = 64 * 1024;
+constexpr std::size_t kMostUnsentFrames = 10'000;
+
+class SocketLink : public Link, public std::enable_shared_from_this<SocketLink> {
+public:
+    SocketLink(tcp::socket socket, const FrameServer::Handlers& handlers)
+        : socket_(std::move(socket)), executor_(socket_.get_executor()), handlers_(handlers) {
+        socket_.set_option(tcp::no_delay(true), ignored_);
+    }
+
+    void send(const std::string& payload) override {
+        std::string frame;
+        for (const int shift : {24, 16, 8, 0}) {
+            frame += static_cast<char>(payload.size() >> shift);
+        }
+        enqueue(frame + payload);
+    }
+
+    void close() override { enqueue(""); }
+
+    void readFrame() { read(asio::buffer(header_), &SocketLink::readPayload); }
+
+private:
+    void read(asio::mutable_buffer buffer, void (SocketLink::*then)()) {
+        asio::async_read(socket_, buffer,
+                         [this, self = shared_from_this(), then](std::error_code error, std::size_t) {
+                             error ? finish() : (this->*then)();
+                         });
+    }
+
+    void readPayload() {
+        std::size_t size = 0;
+        for (const unsigned char byte : header_) {
+            size = size << 8 | byte;
+        }
+        if (size > kLongestRequest) {
+            return finish();
+        }
+        payload_.resize(size);
+        read(asio::buffer(payload_), &SocketLink::deliver);
+    }
+
+    void deliver() {
+        handlers_.received(*this, payload_);
+        readFrame();
+    }
+
+    void finish() {
+        handlers_.closed(*this);
+        socket_.close(ignored_);
+    }
+
+    /// An empty frame stands for the end.
+    void enqueue(std::string frame) {
+        asio::post(executor_, [this, self = shared_from_this(), frame = std::move(frame)]() mutable {
+            unsent_.push_back(std::move(frame));
+            if (unsent_.size() == 1) {
+                writeNext();
+            } else if (unsent_.size() > kMostUnsentFrames) {
+                socket_.close(ignored_);
+            }
+        });
+    }
+
+    void writeNext() {
+        if (unsent_.front().empty()) {
+            // Reading goes on: closing over unread bytes would reset the link and lose the last frames.
+            socket_.shutdown(tcp::socket::shutdown_send, ignored_);
+            return;
+        }
+        asio::async_write(socket_, asio::buffer(unsent_.front()),
+                          [this, self = shared_from_this()](std::error_code error, std::size_t) {
+                              unsent_.pop_front();
+                              if (!error && !unsent_.empty()) {
+                                  writeNext();
+                              }
+                          });
+    }
+
+    tcp::socket socket_;
+    const tcp::socket::executor_type executor_;
+    const FrameServer::Handlers& handlers_;
+    std::array<unsigned char, 4> header_{};
+    std::string payload_;
+    std::deque<std::string> unsent_;
+    std::error_code ignored_;
+};
+
+}  // namespace
+
+struct FrameServer::Parts {
+    void accept() {
+        acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
+            if (!error) {
+                const auto link = std::make_shared<SocketLink>(std::move(socket), handlers);
+                handlers.opened(link);
+                link->readFrame();
+            }
+            accept();
+        });
+    }
+
+    Handlers handlers;
+    asio::io_context context;
+    tcp::acceptor acceptor{context, {asio::ip::address_v4::loopback(), 0}};
+    const int port = acceptor.local_endpoint().port();
+    std::thread thread;
+};
+
+FrameServer::FrameServer() : parts_(std::make_unique<Parts>()) {}
+
+FrameServer::~FrameServer() {
+    stop();
+}
+
+int FrameServer::port() const {
+    return parts_->port;
+}
+
+void FrameServer::start(Handlers handlers) {
+    parts_->handlers = std::move(handlers);
+    parts_->accept();
+    parts_->thread = std::thread([this] { parts_->context.run(); });
+}
+
+void FrameServer::stop() {
+    parts_->context.stop();
+    if (parts_->thread.joinable()) {
+        parts_->thread.join();
+    }
+}
+
+}  // namespace sandbox

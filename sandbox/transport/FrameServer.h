@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sandbox/transport/Link.h"
+
+namespace sandbox {
+
+/// Length-prefixed frames over TCP, on a free loopback port and a thread of its own.
+class FrameServer {
+public:
+    /// Called on that thread.
+    struct Handlers {
+        std::function<void(std::shared_ptr<Link>)> opened;
+        std::function<void(Link&, const std::string& payload)> received;
+        std::function<void(Link&)> closed;
+    };
+
+    FrameServer();
+    /// The links must have been let go of by then.
+    ~FrameServer();
+
+    int port() const;
+    void start(Handlers handlers);
+    /// No handler is called after this.
+    void stop();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace sandbox
