@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
 #include "net/GMConnection.h"
 #include "net/GMExtensionResponse.h"
 #include "ui/GMSupport.h"
+#include "ui/Router.h"
 #include "ui/dialogs/DimLayer.h"
 #include "ui/dialogs/GMBaseDialog.h"
 #include "ui/dialogs/GMDialogSystem.h"
@@ -35,6 +37,7 @@ void GMBaseScene::onEnter() {
 }
 
 void GMBaseScene::onEnterFinished() {
+    engine::log::info("Screen: {}", router().nameOf(this));
     // A scene that has asked for its successor while entering must leave the messages to that one.
     setUpdating(!engine::stage().isChangingScene());
 }

@@ -3,12 +3,20 @@
 #include "engine/core/Log.h"
 
 namespace vedo {
+namespace {
+
+const char* screenName(Screen screen) {
+    constexpr std::array kNames{"loading", "login", "zone selection", "lobby", "tournament lobby", "table"};
+    return kNames.at(static_cast<std::size_t>(screen));
+}
+
+}  // namespace
 
 Ref<GMBaseScene> Router::make(Screen screen) const {
     const auto found = routes_.find(screen);
     Ref<GMBaseScene> scene = found != routes_.end() ? found->second.make() : nullptr;
     if (!scene) {
-        engine::log::warn("Screen {} cannot be opened", static_cast<int>(screen));
+        engine::log::warn("The {} screen cannot be opened", screenName(screen));
     }
     return scene;
 }
@@ -28,6 +36,15 @@ void Router::open(Screen screen, GMBaseScene* from) const {
 bool Router::is(const GMBaseScene* scene, Screen screen) const {
     const auto found = routes_.find(screen);
     return found != routes_.end() && found->second.matches(scene);
+}
+
+const char* Router::nameOf(const GMBaseScene* scene) const {
+    for (const auto& [screen, route] : routes_) {
+        if (route.matches(scene)) {
+            return screenName(screen);
+        }
+    }
+    return "unnamed";
 }
 
 }  // namespace vedo

@@ -33,6 +33,8 @@ public:
     /// Puts a new scene in the place of `from`, which stays when that cannot be made.
     void open(Screen screen, GMBaseScene* from) const;
     bool is(const GMBaseScene* scene, Screen screen) const;
+    /// For the log.
+    const char* nameOf(const GMBaseScene* scene) const;
 
 private:
     struct Route {
