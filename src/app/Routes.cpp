@@ -3,6 +3,7 @@
 #include "entry/GMSelectGame.h"
 #include "entry/loading/GMLoadingScene.h"
 #include "entry/login/GMLoginScene.h"
+#include "table/GMChanScene.h"
 #include "ui/Router.h"
 
 namespace vedo {
@@ -11,6 +12,7 @@ void registerRoutes() {
     router().route<GMLoadingScene>(Screen::Loading);
     router().route<GMLoginScene>(Screen::Login);
     router().route<GMSelectGame>(Screen::ZoneSelection);
+    router().route<GMChanScene>(Screen::Table);
 }
 
 }  // namespace vedo

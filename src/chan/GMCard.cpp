@@ -34,6 +34,13 @@ Ref<SpriteFrame> GMCard::faceFrame(int index) {
     return frameOf({kKeyCards, fmt::format("card_{}.png", number)});
 }
 
+std::string GMCard::nameOf(int index) {
+    if (!isIndex(index)) {
+        return {};
+    }
+    return index == kChiChi ? "CHI CHI" : std::string(kRankWords[index / 3]) + kKindWords[index % 3];
+}
+
 GMCard::GMCard()
     : back_(addSprite(this, kCardBack, {})),
       face_(add(Sprite::create(faceFrame(0)))),
@@ -69,12 +76,11 @@ void GMCard::setServerIndex(int index) {
     index_ = index;
     if (index == kChiChi) {
         number_ = kind_ = 0;
-        cardName_ = "CHI CHI";
     } else {
         number_ = index / 3 + 2;
         kind_ = index % 3 + 1;
-        cardName_ = std::string(kRankWords[number_ - 2]) + kKindWords[kind_ - 1];
     }
+    cardName_ = nameOf(index);
     debugLabel_->setText(fmt::format("{}-{}", number_, kind_));
 }
 

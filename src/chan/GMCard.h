@@ -28,6 +28,8 @@ public:
     static constexpr bool isIndex(int index) { return index >= kChiChi && index <= kLastIndex; }
     /// Null for a number that is no card's index.
     static engine::Ref<engine::SpriteFrame> faceFrame(int index);
+    /// "NHỊ VẠN"; "" for a number that is no card's index.
+    static std::string nameOf(int index);
 
     GMCard();
     static engine::Ref<GMCard> create() { return engine::make<GMCard>(); }

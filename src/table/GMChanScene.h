@@ -1,0 +1,324 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chan/GMGroup100Card.h"
+#include "chan/seat/GMChanUser.h"
+#include "table/GMBaseGameScene.h"
+#include "table/messages/HandMessages.h"
+#include "table/messages/RoomMessages.h"
+
+namespace vedo {
+
+class GMChanDealCard;
+class GMChanXuongCuoc;
+class GMDialogSettingChan;
+
+/// One table of Chắn, from the join until the player leaves or joins again. The server decides everything:
+/// the scene shows its events and sends the player's choices. Each section below has a file of its own.
+class GMChanScene : public GMBaseGameScene {
+public:
+    /// By slot: 0 is the own seat at the bottom, 1 right, 2 top, 3 left.
+    using Seats = std::array<GMChanUser*, GMBaseUser::kSlotCount>;
+
+    bool init();
+
+    void reConnectToServer() override;
+    void onBackButtonKey() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void doProcessGotoGDau() override;
+    void doProcessEndGDau(const std::string& content, bool isPrizeList) override;
+
+    /// Whether the scene itself claims the touches that nothing on it takes.
+    bool getIsTouch() const { return isTouch; }
+    void setIsTouch(bool on) { isTouch = on; }
+    void blockTouchByTime(float seconds);
+
+    const Seats& allSeats() const { return seats; }
+    /// Null when no seat shows that user.
+    GMChanUser* findUserByUID(const std::string& uid) const;
+    const GMGroup100Card& cards() const { return cardPool; }
+    const GMChanDealCard& dealing() const { return *dealCard; }
+    const GMChanXuongCuoc& declarationPanel() const { return *xuongCuocPanel; }
+
+    /// "hh:mm:ss"
+    static std::string convertTimeGDau(std::int64_t seconds);
+
+    // --- Test layouts: fixed cards, to look at the seats and the animations without a server
+
+    void testDealCard();
+    void testFireCards();
+    void testCardHands();
+    void testGuestCards();
+    void testDisPlay4USerAllCards();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    void registerGMEvent() override;
+    void callbackBtnReady() override;
+    void onGameSetting() override;
+    void onGMEventUpdateMyMoney(const GMJsonMessage& message) override;
+
+private:
+    /// The turn buttons on offer.
+    enum class Choice { None, EatOrDraw, Draw, Discard, EatOrPass, Pass };
+
+    // --- Events
+
+    /// Binds a handler to the event, whose map is decoded for it. An empty map goes to `ifEmpty` instead.
+    template <class Record>
+    void on(const char* event, void (GMChanScene::*handler)(const Record&), Callback ifEmpty = {});
+    /// The same for an event that may name a sound.
+    template <class Record>
+    void onMove(const char* event, void (GMChanScene::*handler)(const Record&), Callback ifEmpty = {});
+    static void onGMEventSoundInGame(GMJsonMessage message);
+
+    // --- Frame
+
+    void showMat(int zoneGroup);
+    void buildPotButton();
+    void buildStock();
+    void buildCards();
+    void buildSeats();
+    void buildSettings();
+    /// Large letters across the mat.
+    engine::Label* addNotice(const std::string& textKey);
+    void hideWaitNotices();
+    void showCentreToast(const std::string& message, float seconds = 2);
+    void rejoin();
+
+    // --- Snapshot
+
+    void onGMEventROOM_INFO(const table::RoomSnapshot& snapshot);
+    void adoptZone(int zoneGroup);
+    void showSeatsFor(int maxUsers);
+    void restoreHand(const table::RoomSnapshot& snapshot);
+    void restoreWinWindow(const table::RoomSnapshot::OpenWinWindow& window);
+    void restoreChiu(const table::RoomSnapshot::OpenChiu& chiu);
+    void restoreDealing(const table::RoomSnapshot& snapshot);
+    /// Also finds the table card again.
+    Choice getStatusUserReconnect(GMChanUser& seat);
+    void refreshButtonUIReconnect(Choice choice);
+
+    // --- Seats
+
+    void onGMEventROOM_USER_TRANSFER(const table::UserTransfer& transfer);
+    void onGMEventREFRESH_SIT(const table::Reseating& reseating);
+    void applyReseating(const table::Reseating& reseating);
+    void loadRoomUser(table::Users users);
+    void addRoomUser(const Ref<GMUserDataChan>& user);
+    void removeRoomUser(const GMUserDataChan& user);
+    void refreshDisplayUser();
+    void offerKicks();
+    /// By seat number.
+    table::Users getDataSitters() const;
+    static int findPosOfMeInRoom(const table::Users& sitters);
+    static table::Users findPosUserByPosMe(int position, table::Users sitters);
+    int findIndexByUID(const std::string& uid) const;
+    int findSeatFree() const;
+    /// The player who moves just before that one.
+    GMChanUser* getUserPlayingLeftOfUser(const GMChanUser& seat) const;
+    std::vector<int> getSeatIndexPlaying() const;
+    /// Null while the player only watches.
+    GMChanUser* mySeat() const;
+    bool isMine(const GMChanUser* seat) const { return seat && seat == mySeat(); }
+    /// Whether the player was dealt into the running hand, or between hands into the last one.
+    bool isInHand() const;
+    void callbackGetInfoUser(GMUserDataChan* user);
+    void onGMEventCHAT(const table::ChatLine& line);
+
+    // --- Readiness
+
+    void onGMEventROOM_USER_READY(const table::Readiness& readiness);
+    void onGMEventROOM_NEW_OWNER(const table::NewOwner& owner);
+    void showBtnReadyIfNeed();
+    void askForPotPayment();
+    void callbackAutoReadySetting(bool on);
+    void showClockCountReadyTime(int seconds);
+    void hideReadyClock();
+    void stopReadyClock();
+
+    // --- Dealing
+
+    void onGMEventRECEIVER_LIST_CARDS(const table::Deal& deal);
+    void onGMEventCHONNOC(const GMJsonMessage& message);
+    void onGMEventCHONCAI(const GMJsonMessage& message);
+    void onGMEventAUTO_CHONCAI_CHONNOC(GMJsonMessage message);
+    CardList takeFromPool(const table::Cards& indices);
+    void markPlayers();
+    void endPicking();
+    void cbDealCardChonNocChonCai();
+    void cbDealCardFinish();
+
+    // --- Turns
+
+    void onGMEventCHUYENLUOT(const table::TurnChange& change);
+    void onGMEventDANHBAI(const table::Discard& discard);
+    void onGMEventBOCNOC(const table::StockDraw& draw);
+    void onGMEventAN(const table::Eat& eat);
+    static void onGMEventDUOI(GMJsonMessage message);
+    void onGMEventTRACUA(const table::PassOn& pass);
+    void onGMEventCO_THE_CHIU(const table::Chiu& chiu);
+    void onGMEventCO_THE_U(const table::WinWindow& window);
+    void onGMEventUSER_ERROR(const table::Penalty& penalty);
+    void beginTurn(const table::Turn& turn);
+    void offerChiu(const table::Chiu& chiu);
+    void makeChiu(const table::Chiu& chiu);
+    void narrowWinWindow(const table::Uids& declined);
+    void handOverTableCard(int index, const GMChanUser* taker);
+    void showStock(int size);
+    static void startRing(GMChanUser& seat);
+    /// Half as long, for a claim.
+    static void startShortRing(GMChanUser& seat);
+    void stopRings();
+    static std::string faultName(int code);
+
+    // --- Buttons
+
+    void initButtonUI();
+    GMButtonFrame* createButtonUI(const std::string& prefix, Callback action);
+    void refreshButtonUI();
+    void showTurnButtons(Choice choice);
+    void hidenAllbuttonUI();
+    void showChiuButtons();
+    void showWinButtons();
+    void runActionButtonChiu();
+    void runActionButtonU();
+    void cbButtonAn();
+    void cbButtonBoc();
+    void cbButtonDuoi();
+    void cbButtonDanh();
+    void cbButtonTraCua();
+    void cbButtonChiu();
+    void cbButtonBoChiu();
+    void cbButtonU();
+    void cbButtonBoU();
+    void callbackTouchCards(GMCard* card);
+
+    // --- Results
+
+    void onGMEventBATDAUCHONCUOC_U(const table::Declaration& declaration);
+    void onGMEventENDGAME(const table::HandResult& result);
+    void writeVerdict(const table::HandResult& result, const std::string& winnerName);
+    void writeCombinations(const table::HandResult& result);
+    void writeLatePenalty(const table::HandResult::LatePenalty& penalty);
+    void settle(const table::HandResult& result);
+    void showDrawnHand(int lastStockCard, float seconds);
+    void onReset();
+    void clearTable();
+
+    // --- Money: the seats' balances, the chicken pot (gà), the game mode and the jackpot
+
+    void onGMEventMoneyUpdate(const table::Balances& balances);
+    void onGMEventGOPGA(const table::PotTotal& pot);
+    void onGMEventCHICKY_MODE(const table::PotModeChange& change);
+    void onGMEventGAME_MODE(const table::GameModeChange& change);
+    void onGMEventMovePotFire(const table::JackpotHit& hit);
+    void doExchanMoneyUser(const std::string& uid, std::int64_t change);
+    void doUpdateMoneyUser(const std::string& uid, std::int64_t balance);
+    void runEffectMoney(const GMChanUser& seat, std::int64_t change);
+    void runEffectMoney(const std::vector<table::MoneyChange>& changes);
+    static std::string signedMoney(std::int64_t amount);
+    static std::int64_t inBets(int units);
+    void showPayers(const table::PotPayment& payment);
+    void announcePayment(const std::optional<table::PotPayment>& payment, const char* textKey);
+    void disPlayGaScores(int units);
+    void setDisplaySettingGa(bool on);
+    void setOwnerControls(bool on);
+    void togglePot();
+    void showModeInSettings();
+    void showMovePotFire(const std::string& name, const std::string& combinations, int points,
+                         std::int64_t amount);
+
+    // --- Tournament (giải đấu)
+
+    void onGMEventGDauScoreInGame(const table::Standings& standings);
+    void onGMEventGDauTimeVaoChungKetLuon(const table::FinalsCountdown& countdown);
+    void becomeTournamentTable();
+    void buildTournamentWidgets();
+    void showCountGDau(int played, int total);
+    void runActionTimeGDau(std::int64_t seconds);
+    /// Vào chung kết luôn: a player left without opponents goes straight to the final.
+    void runActionGDauVaoChungKetLuon(std::int64_t seconds);
+    void moveToTournament();
+
+    // --- Leaving
+
+    void onGMEventLEAVE_ROOM(GMJsonMessage message);
+    static void requestLeave();
+    void processMeLeaveRoom();
+    void processMeLeaveRoom2();
+    /// To the tournament table that the player agreed to move to, or else to the lobby.
+    void depart(bool explain);
+    std::string leaveText() const;
+
+    engine::Sprite* background = nullptr;
+    engine::Node* tableLayer = nullptr;
+    std::array<Vec2, GMBaseUser::kSlotCount> seatPositions;
+    Seats seats{};
+    /// Where the bubbles of those without a seat appear.
+    std::array<engine::Node*, 3> chatAnchors{};
+    GMGroup100Card cardPool;
+    GMChanDealCard* dealCard = nullptr;
+    engine::Sprite* stockPlate = nullptr;
+    engine::Sprite* stockCardBack = nullptr;
+    engine::Label* stockCountLabel = nullptr;
+    engine::Label* readyClockLabel = nullptr;
+    engine::Label* waitU411Label = nullptr;
+    engine::Label* waitChiuLabel = nullptr;
+    GMChanXuongCuoc* xuongCuocPanel = nullptr;
+    GMDialogSettingChan* settingDialog = nullptr;
+
+    GMButtonFrame* btnAn = nullptr;
+    GMButtonFrame* btnBoc = nullptr;
+    GMButtonFrame* btnDuoi = nullptr;
+    GMButtonFrame* btnDanh = nullptr;
+    GMButtonFrame* btnChiu = nullptr;
+    GMButtonFrame* btnBoChiu = nullptr;
+    GMButtonFrame* btnU = nullptr;
+    GMButtonFrame* btnBoU = nullptr;
+    GMButtonFrame* btnTraCua = nullptr;
+    /// All of the nine.
+    std::vector<GMButtonFrame*> actionButtons;
+
+    GMButtonFrame* btnGa = nullptr;
+    engine::Label* gaScoreLabel = nullptr;
+    std::int64_t gaScore = 0;
+
+    // Null except at a tournament table.
+    engine::Label* gdauRoundLabel = nullptr;
+    engine::Label* gdauClockLabel = nullptr;
+    engine::Label* gdauFinalLabel = nullptr;
+    engine::Label* gdauWaitLabel = nullptr;
+
+    table::Users roomUsers;
+    /// Seats change only between hands.
+    std::vector<table::Reseating> pendingSitRefresh;
+    table::Uids playingUids;
+    std::string firstPlayerUid;
+    std::string stockPickerUid;
+    int cardCai = 0;
+
+    bool isTouch = true;
+    bool isSeated = false;
+    bool isReadySent = false;
+    /// The player must agree to pay into the pot before getting ready.
+    bool needGopGa = false;
+    bool isShowingResult = false;
+    bool hasOwnerControls_ = false;
+    bool awaitsFirstHand_ = true;
+    /// The player agreed to move to a tournament table; the move may have to wait for the end of the hand.
+    bool isGotoGDau = false;
+    /// That move is under way.
+    bool isLeavingToGDau = false;
+    /// Set once the server has taken the player out of the room.
+    std::optional<int> leaveReason;
+    std::string leaveMessage;
+};
+
+}  // namespace vedo

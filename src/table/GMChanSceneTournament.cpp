@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/action/Actions.h"
+#include "net/GMSendData.h"
+#include "table/GMChanScene.h"
+#include "table/TableStyle.h"
+
+namespace vedo {
+namespace {
+
+using namespace table;
+namespace act = engine::act;
+
+constexpr int kSecondsBetweenScoreRequests = 30;
+
+}  // namespace
+
+void GMChanScene::becomeTournamentTable() {
+    GM_ME_Data& me = myData();
+    me.zoneGroup = kLobbyZoneGDau;
+    me.tournamentServerId = me.room.serverId;
+    me.tournamentRoomId = me.room.roomId;
+    showMat(kLobbyZoneGDau);
+    btnGa->setVisible(false);
+    if (!gdauClockLabel) {
+        buildTournamentWidgets();
+    }
+    readyClockLabel->setPosition({0, -50});
+    GMSendData::getInstance().requestScoreGDau();
+}
+
+void GMChanScene::buildTournamentWidgets() {
+    const auto addText = [this](const std::string& content, const TextStyle& style, Vec2 position) {
+        return unstretched(addLabel(this, content, style, position, kControlsZ));
+    };
+    gdauRoundLabel = addText("00/00", kCaptionStyle, {245, 686.45});
+    gdauClockLabel = addText("00:00:00", kCaptionStyle, {230, 626.45});
+
+    constexpr TextStyle kFinalsStyle{.font = kFontSystem3Title, .size = 40, .outline = 1};
+    auto* finals = addText(packText("gdau_only_u"), kFinalsStyle, {640, 390});
+    gdauFinalLabel = addLabel(finals, "00:00:00", kFinalsStyle, {finals->size().width / 2, -40});
+    finals->setVisible(false);
+
+    gdauWaitLabel = addText(packText("gdau_wait_user"),
+                            {.font = kFontSystem3Title,
+                             .size = 44,
+                             .color = engine::kYellow,
+                             .outline = 1,
+                             .align = engine::Align::Centre},
+                            {640, 420});
+    gdauWaitLabel->setVisible(false);
+}
+
+void GMChanScene::onGMEventGDauScoreInGame(const Standings& standings) {
+    for (const auto& row : standings.rows) {
+        const auto seat = std::find_if(seats.begin(), seats.end(), [&](const GMChanUser* candidate) {
+            const auto* user = candidate->getGMUserDataChan();
+            return user && user->displayName == row.displayName;
+        });
+        if (seat != seats.end()) {
+            (*seat)->setGDauScore(row.score);
+        }
+    }
+    showCountGDau(standings.gamesPlayed, standings.gamesInTotal);
+    runActionTimeGDau(standings.timeLeft / 1000);
+}
+
+void GMChanScene::onGMEventGDauTimeVaoChungKetLuon(const FinalsCountdown& countdown) {
+    runActionGDauVaoChungKetLuon(roomUsers.size() == 1 ? countdown.timeLeft / 1000 : 0);
+}
+
+std::string GMChanScene::convertTimeGDau(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void GMChanScene::showCountGDau(int played, int total) {
+    if (gdauRoundLabel) {
+        gdauRoundLabel->setText(fmt::format("{:02}/{:02}", played, total));
+    }
+}
+
+void GMChanScene::runActionTimeGDau(std::int64_t seconds) {
+    if (!gdauClockLabel) {
+        return;
+    }
+    gdauClockLabel->stopActions();
+    gdauClockLabel->setVisible(seconds > 0);
+    if (seconds <= 0) {
+        return;
+    }
+    gdauClockLabel->setText(convertTimeGDau(seconds));
+    gdauClockLabel->run(act::after(1, [this, seconds] { runActionTimeGDau(seconds - 1); }));
+    if (seconds % kSecondsBetweenScoreRequests == 1) {
+        GMSendData::getInstance().requestScoreGDau();
+    }
+}
+
+void GMChanScene::runActionGDauVaoChungKetLuon(std::int64_t seconds) {
+    if (!gdauFinalLabel) {
+        return;
+    }
+    gdauFinalLabel->stopActions();
+    gdauFinalLabel->parent()->setVisible(seconds > 0);
+    if (seconds > 0) {
+        gdauFinalLabel->setText(convertTimeGDau(seconds));
+        gdauFinalLabel->run(act::after(1, [this, seconds] { runActionGDauVaoChungKetLuon(seconds - 1); }));
+    }
+}
+
+void GMChanScene::doProcessGotoGDau() {
+    isGotoGDau = true;
+    isLeavingToGDau = false;
+    // A player finishes the hand first; the reset after it then leaves the room.
+    if (!isInHand() || !isHandRunning()) {
+        moveToTournament();
+    }
+}
+
+void GMChanScene::moveToTournament() {
+    isLeavingToGDau = true;
+    GMBaseGameScene::doProcessGotoGDau();
+}
+
+void GMChanScene::doProcessEndGDau(const std::string& content, bool isPrizeList) {
+    isGotoGDau = false;
+    GMBaseGameScene::doProcessEndGDau(content, isPrizeList);
+    if (isTournamentTable()) {
+        GMSendData::getInstance().requestScoreGDau();
+    }
+}
+
+}  // namespace vedo
