@@ -83,10 +83,9 @@ void GMBaseGameScene::disPlayRoomInfo(std::int64_t bet, int roomId, int gameMode
     imgMoneyType->setFrame(frameOf(myData().isRealMoney && isFullMode() ? kGoldIcon : kChipIcon));
     imgMoneyType->setVisible(true);
 
-    const std::string room =
-        isTournamentTable()
-            ? currentRoom().roomName
-            : fmt::format("{} {}{}", text("chan_room"), roomId, serverLetter(currentRoom().serverId));
+    const std::string room = isTournamentTable() ? currentRoom().roomName
+                                                 : fmt::format("{} {}{}", text("chan_room"), roomId,
+                                                               serverLetter(currentRoom().serverId));
     lblRoom->setText(fmt::format("{} , {} {}", room, text("chan_bet"), GMCommon::convertMoney(bet)));
     disPlayGAME_MODE(gameMode, turnSeconds);
 }

@@ -128,7 +128,8 @@ void GMChanScene::writeCombinations(const HandResult& result) {
     if (result.counted) {
         auto names = namesOf(*xuongCuocPanel, *result.counted);
         if (result.potPoints > 0) {
-            names.push_back(fillMark(text("chan_u_ga"), GMCommon::intToStr(result.potPoints / kPointsPerChicken)));
+            names.push_back(
+                fillMark(text("chan_u_ga"), GMCommon::intToStr(result.potPoints / kPointsPerChicken)));
         }
         xuongCuocPanel->setVecCuocXuong(names);
         GMAudio::getInstance().chan_EndGame(*result.counted);

@@ -174,7 +174,8 @@ int GMChanScene::findSeatFree() const {
 GMChanUser* GMChanScene::getUserPlayingLeftOfUser(const GMChanUser& seat) const {
     Users players = getDataSitters();
     std::erase_if(players, [](const auto& user) { return !user->inHand; });
-    const int position = positionIn(players, [&](const auto& user) { return user == seat.getGMUserDataChan(); });
+    const int position =
+        positionIn(players, [&](const auto& user) { return user == seat.getGMUserDataChan(); });
     if (position < 0 || players.size() < 2) {
         return nullptr;
     }

@@ -37,7 +37,8 @@ void GMChanScene::onGMEventROOM_INFO(const RoomSnapshot& snapshot) {
 
     needGopGa = snapshot.asksPotPayment;
     disPlayRoomInfo(room.bet, room.roomId, room.gameMode, room.turnTime / 1000);
-    dealCard->setTimeTronBai(std::max(0.F, static_cast<float>(room.dealTime) - static_cast<float>(room.pickTime)));
+    dealCard->setTimeTronBai(
+        std::max(0.F, static_cast<float>(room.dealTime) - static_cast<float>(room.pickTime)));
     setDisplaySettingGa(room.chickenMode == kPotOn);
     disPlayGaScores(snapshot.potUnits);
     if (room.gameState == kPlaying) {

@@ -14,9 +14,9 @@ GMItemMovePotInGame::GMItemMovePotInGame() {
         auto* jar = addSprite(this, {kKeyGameData, "data_hu.png"}, {});
         addSprite(jar, {kKeyGameData, "d_light_point_big.png"}, {235.82, 183.3}, -1)
             ->run(act::forever(act::rotateBy(2, 360)));
-        lblAmount = addLabel(jar, "",
-                             {.font = kFontSystem3Title, .size = 50, .color = engine::kYellow, .fitWidth = 400},
-                             {231.45, 41.18});
+        lblAmount = addLabel(
+            jar, "", {.font = kFontSystem3Title, .size = 50, .color = engine::kYellow, .fitWidth = 400},
+            {231.45, 41.18});
     }
     GMCommon::autoScaleNode(this);
 }

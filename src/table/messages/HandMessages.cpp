@@ -41,9 +41,7 @@ StockDraw::StockDraw(const Fields& fields)
       payment(optionalRecord<PotPayment>(fields, "vGf")) {}
 
 Eat::Eat(const Fields& fields)
-    : uid(fields.text("uid")),
-      tableCard(fields.integer("cTc")),
-      handCard(fields.integer("cOH")) {}
+    : uid(fields.text("uid")), tableCard(fields.integer("cTc")), handCard(fields.integer("cOH")) {}
 
 PassOn::PassOn(const Fields& fields)
     : giver(fields.text("cPr")), receiver(fields.text("tP")), card(fields.integer("cs")) {}
