@@ -11,6 +11,11 @@ namespace {
 /// Far more than a screen can show; it bounds what a text from outside can cost.
 constexpr std::size_t kMostLetters = 20'000;
 
+/// A comma or a colon stays with the word before it, even when a blank parts them.
+bool mayBeginLine(char32_t code) {
+    return code != U',' && code != U':';
+}
+
 bool isBlank(char32_t code) {
     return code <= U' ';
 }
@@ -163,10 +168,10 @@ std::vector<Label::Line> Label::breakLines(float maxWidth) const {
             if (letter.code == U'\n') {
                 break;
             }
-            if (isBlank(letter.code)) {
-                upToLastGap = {line.first, line.end, inkWidth};
-            } else {
+            if (!isBlank(letter.code)) {
                 inkWidth = line.width;
+            } else if (line.end == letters_.size() || mayBeginLine(letters_[line.end].code)) {
+                upToLastGap = {line.first, line.end, inkWidth};
             }
         }
         if (maxWidth > 0 && line.width > maxWidth) {

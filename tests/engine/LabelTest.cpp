@@ -48,6 +48,11 @@ TEST_F(Labels, LinesBreakBetweenWordsAndWithinAWordThatIsTooLong) {
         EXPECT_FLOAT_EQ(label->size().height, word.height * lines) << text;
         EXPECT_LE(label->size().width, word.width * 1.9f) << text;
     }
+
+    label->setText("a chắn");
+    label->setWrapWidth(label->size().width + 1);
+    label->setText("a chắn , b");
+    EXPECT_GT(label->caretX(7), word.width / 2) << "a line begins with the comma";
 }
 
 TEST_F(Labels, TextIsAlignedInAGivenBoxAndShrunkToAFitWidth) {

@@ -22,6 +22,10 @@ constexpr int kWinnerZ = 445;
 constexpr int kOnlookerZ = 443;
 constexpr std::size_t kWinnerNameBytes = 10;
 constexpr Size kChosenBox{520, 115};
+constexpr float kChosenFontSize = 30;
+constexpr float kChosenLeastFontSize = 14;
+/// A text may outgrow its box as far as the edges of the plate.
+constexpr float kChosenMaxHeight = 135;
 constexpr Vec2 kChosenPosition{290, 70.5};
 constexpr float kControlsY = 125.03F;
 constexpr float kResultWidth = 215;
@@ -74,8 +78,8 @@ GMChanXuongCuoc::GMChanXuongCuoc() {
 
 void GMChanXuongCuoc::buildChosenPlate() {
     Sprite* plate = addSprite(root_, {kKeyRes, "res_xuong_4.png"}, {2.45, 241.42});
-    chosenLabel_ =
-        addLabel(plate, "", {.font = kFontSystem3Title, .size = 30, .outline = 1}, kChosenPosition);
+    chosenLabel_ = addLabel(plate, "", {.font = kFontSystem3Title, .size = kChosenFontSize, .outline = 1},
+                            kChosenPosition);
     chosenLabel_->setAlign(Align::Centre, VerticalAlign::Bottom);
     chosenLabel_->setSize(kChosenBox);
 }
@@ -202,6 +206,11 @@ void GMChanXuongCuoc::removeDatas(const std::vector<int>& ids) {
 
 void GMChanXuongCuoc::setVecCuocXuong(const std::vector<std::string>& texts) {
     chosenLabel_->setText(fmt::format("{}", fmt::join(texts, " , ")));
+    chosenLabel_->setFontSize(kChosenFontSize);
+    while (chosenLabel_->textSize().height > kChosenMaxHeight &&
+           chosenLabel_->fontSize() > kChosenLeastFontSize) {
+        chosenLabel_->setFontSize(chosenLabel_->fontSize() - 2);
+    }
     // The lines stand on the bottom of their box, so a short text is lifted to the middle of the plate.
     const float spare = kChosenBox.height - chosenLabel_->textSize().height;
     chosenLabel_->setY(kChosenPosition.y + std::max(spare / 2, 0.0F));
