@@ -42,6 +42,7 @@ public:
     void setNumeric(bool on);
     /// Shows dots, and lets nothing be copied.
     void setPassword(bool on);
+    bool isPassword() const { return password_; }
     /// The delegate must outlive the box; it is usually an ancestor.
     void setDelegate(EditBoxDelegate* delegate);
 
