@@ -5,7 +5,7 @@
 namespace desktop {
 
 /// An app store that sells the game's five packs and charges nothing.
-class StoreStandIn final : public engine::PurchasePlugin {
+class StoreStandIn : public engine::PurchasePlugin {
 public:
     StoreStandIn();
 

@@ -22,14 +22,19 @@ void raiseAlarm(const std::string& text) {
     }
 }
 
-/// Every element takes at least a byte, so no honest count exceeds the size of the frame.
-msgpack::unpack_limit limitFor(std::size_t size) {
-    return {size, size / 2, size, size, size, kMaxValueDepth};
-}
-
 /// Texts are copied out before the frame goes away, so the unpacker need not copy them too.
 bool referToFrame(msgpack::type::object_type /*type*/, std::size_t /*size*/, void* /*context*/) {
     return true;
+}
+
+/// The result is valid until the next call, which reuses its memory.
+msgpack::object unpack(std::string_view frame) {
+    thread_local msgpack::zone memory;
+    memory.clear();
+    // Every element takes at least a byte, so no honest count exceeds the size of the frame.
+    const std::size_t size = frame.size();
+    const msgpack::unpack_limit limit(size, size / 2, size, size, size, kMaxValueDepth);
+    return msgpack::unpack(memory, frame.data(), size, referToFrame, nullptr, limit);
 }
 
 std::string textOf(const msgpack::object& key) {
@@ -47,9 +52,7 @@ std::string textOf(const msgpack::object& key) {
 
 std::optional<GMJsonMessage> GMJsonMessage::decode(std::string_view frame) {
     try {
-        const auto unpacked =
-            msgpack::unpack(frame.data(), frame.size(), referToFrame, nullptr, limitFor(frame.size()));
-        const msgpack::object& top = unpacked.get();
+        const msgpack::object top = unpack(frame);
         if (top.is_nil()) {
             raiseAlarm("quorvin :: msgpack :: is_nil");
         } else if (top.type != msgpack::type::ARRAY) {

@@ -3,6 +3,7 @@
 #include "common/sdk/GMSDKFacebook.h"
 #include "common/sdk/GMSDKInapp.h"
 #include "desktop/StandIns.h"
+#include "desktop/StoreStandIn.h"
 #include "engine/platform/Plugins.h"
 
 namespace vedo::test {
@@ -127,6 +128,23 @@ TEST_F(Phone, OnlyListedProductsAreSold) {
     store.doProcessIAP("tier_5");
     settle();
     EXPECT_THAT(received, ElementsAre(HasSubstr(R"("productId":"tier_5")")));
+}
+
+TEST_F(Phone, EachProductListReplacesTheLastAndFreeProductsAreNotOffered) {
+    struct ListingStore : desktop::StoreStandIn {
+        void start() override { listener()->onProductRequestSuccess(listed); }
+        std::vector<engine::Product> listed;
+    };
+    auto plugin = std::make_unique<ListingStore>();
+    auto& listed = plugin->listed;
+    engine::plugins::install(std::move(plugin));
+    auto& store = GMSDKInapp::getInstance();
+
+    listed = {{.name = "old", .priceValue = 1, .priceText = "1"}};
+    store.initSDK();
+    listed = {{.name = "free", .priceText = "0"}, {.name = "new", .priceValue = 2, .priceText = "2"}};
+    store.initSDK();
+    EXPECT_EQ(store.getPriceIAP("old") + store.getPriceIAP("free") + store.getPriceIAP("new"), "2");
 }
 
 TEST_F(Phone, APurchaseWithoutAStoreWaitsForItsBuyersNextStore) {

@@ -157,8 +157,8 @@ TEST_F(Socket, ReconnectingInATightLoopLeaksNothing) {
     client->closeClient();
     heard.clear();
 
-    waitFor([&] { return entriesOf("/proc/self/task") <= threads; });
-    EXPECT_EQ(entriesOf("/proc/self/fd"), descriptors);
+    // Nobody joins the socket's threads, so a leak shows as a wait that never ends.
+    waitFor([&] { return entriesOf("/proc/self/task") <= threads && entriesOf("/proc/self/fd") == descriptors; });
     client->processMessage();
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
