@@ -158,7 +158,8 @@ TEST_F(Socket, ReconnectingInATightLoopLeaksNothing) {
     heard.clear();
 
     // Nobody joins the socket's threads, so a leak shows as a wait that never ends.
-    waitFor([&] { return entriesOf("/proc/self/task") <= threads && entriesOf("/proc/self/fd") == descriptors; });
+    waitFor(
+        [&] { return entriesOf("/proc/self/task") <= threads && entriesOf("/proc/self/fd") == descriptors; });
     client->processMessage();
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
