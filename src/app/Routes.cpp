@@ -4,6 +4,7 @@
 #include "entry/loading/GMLoadingScene.h"
 #include "entry/login/GMLoginScene.h"
 #include "table/GMChanScene.h"
+#include "entry/lobby/GMLobbyScene.h"
 #include "ui/Router.h"
 
 namespace vedo {
@@ -13,6 +14,7 @@ void registerRoutes() {
     router().route<GMLoginScene>(Screen::Login);
     router().route<GMSelectGame>(Screen::ZoneSelection);
     router().route<GMChanScene>(Screen::Table);
+    router().route<GMLobbyScene>(Screen::Lobby);
 }
 
 }  // namespace vedo

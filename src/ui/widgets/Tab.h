@@ -19,7 +19,7 @@ public:
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
     int getGMValue() const { return value_; }
-    void setGMValue(int value) { value_ = value; }
+    virtual void setGMValue(int value) { value_ = value; }
 
 protected:
     virtual void showLook(bool closed) = 0;
