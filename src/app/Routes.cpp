@@ -2,9 +2,9 @@
 
 #include "entry/GMSelectGame.h"
 #include "entry/loading/GMLoadingScene.h"
+#include "entry/lobby/GMLobbyScene.h"
 #include "entry/login/GMLoginScene.h"
 #include "table/GMChanScene.h"
-#include "entry/lobby/GMLobbyScene.h"
 #include "ui/Router.h"
 
 namespace vedo {

@@ -66,8 +66,8 @@ void GMLobbyScene::buildTitle(float inset) {
                                .color = engine::kYellow,
                                .outline = 2,
                                .anchor = engine::kAnchorLeft};
-    GMCommon::autoScaleNode(
-        addLabel(this, text(fmt::format("chan_zone{}", myData().zoneGroup)), kStyle, {inset + 30, kToolbarY}));
+    GMCommon::autoScaleNode(addLabel(this, text(fmt::format("chan_zone{}", myData().zoneGroup)), kStyle,
+                                     {inset + 30, kToolbarY}));
 }
 
 void GMLobbyScene::registerGMEvent() {
