@@ -13,7 +13,7 @@ constexpr int kEvent = 5, kPong = 6;
 
 /// The "cmd" numbers; an answer or event mostly has the number of the request behind it.
 namespace cmd {
-constexpr int kLoginData = 100, kBroadcast = 101, kWelcome = 104;
+constexpr int kLoginData = 100, kWelcome = 104;
 
 constexpr int kEnterZone = 300, kQuitZone = 301, kHeadCount = 302, kInviteList = 303, kInvite = 304,
               kInvited = 305, kQuickPlay = 307, kCreateTable = 308, kDisplayName = 309, kBalances = 310;

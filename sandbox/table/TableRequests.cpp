@@ -172,19 +172,16 @@ void Table::refundPot() {
     if (pot_.units() == 0) {
         return;
     }
-    std::vector<int> shares;
+    // The client announces any refund it is told of as its own, so each hears only of that.
     for (const Member& member : members_) {
-        shares.push_back(pot_.unitsOf(member.account));
+        const int units = pot_.unitsOf(member.account);
+        const Map line = {
+            {"uid", member.account.uid}, {"m", moneyOf(member) + units * setup_.stakes.bet}, {"rCP", units}};
+        tell(member, cmd::kSeatMoney, {{"ps", List{line}}});
     }
     pot_.refund();
     tellAll(cmd::kPotTotal, {{"tCkP", 0}});
     announceBalances();
-    // The client announces the one refund it is told of as its own.
-    auto share = shares.begin();
-    for (const Member& member : members_) {
-        tell(member, cmd::kSeatMoney,
-             {{"ps", List{Map{{"uid", member.account.uid}, {"m", moneyOf(member)}, {"rCP", *share++}}}}});
-    }
 }
 
 }  // namespace sandbox

@@ -62,7 +62,7 @@ bool Table::adjustComputers() {
         remove(*lastComputer(false));
     }
     const int wanted = people() > 0 ? house_.computersPerTable : unattended_ ? setup_.seats : 0;
-    if (computers() >= wanted || freeSeat() < 0) {
+    if (computers() >= wanted || freeSeat() < 0 || !house_.accounts.idleComputer(random_)) {
         arrivalTimer_.cancel();
         return false;
     }

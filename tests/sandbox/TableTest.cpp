@@ -133,8 +133,9 @@ TEST_F(AtTable, SwitchingThePotOffRefundsIt) {
     winOn16(true);
     me->toTable(cmd::kDeclare, {{"lC", List{17}}});
     EXPECT_EQ(me->last(cmd::kResults)["mTk"].integer(), 101);
+    me->forget();
     me->toTable(cmd::kPotMode, {{"cKM", 1}});
-    EXPECT_EQ(me->last(cmd::kSeatMoney)["ps"].at(0)["rCP"].integer(), 1);
+    EXPECT_EQ(me->events(cmd::kSeatMoney).at(0)["ps"].at(0)["rCP"].integer(), 1);
     EXPECT_EQ(mine().money, kGold - 1'200);
 }
 
