@@ -4,6 +4,7 @@
 #include "common/GMImageManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/stage/Stage.h"
 #include "entry/JsonView.h"
 #include "entry/login/GMLoginScene.h"
 #include "ui/dialogs/GMDialogInternet.h"
@@ -119,7 +120,7 @@ void GMLoadingScene::updateLoading(float dt) {
 }
 
 void GMLoadingScene::loadFinish() {
-    GMCommon::replaceScene(this, engine::create<GMLoginScene>());
+    engine::stage().replaceScene(engine::create<GMLoginScene>());
 }
 
 }  // namespace vedo

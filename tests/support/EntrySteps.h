@@ -1,0 +1,44 @@
+#pragma once
+
+#include "entry/GMSelectGame.h"
+#include "entry/login/GMLoginScene.h"
+#include "support/Player.h"
+
+namespace vedo::test {
+
+inline PlayerOptions withSwitches(sandbox::Switches switches) {
+    PlayerOptions options;
+    options.sandbox.switches = std::move(switches);
+    return options;
+}
+
+inline void launchToLogin(Player& player) {
+    player.launch();
+    player.waitForScene<GMLoginScene>();
+}
+
+inline void submitLogin(Player& player, const std::string& userName = "demo01",
+                        const std::string& password = "demo123") {
+    player.type("username", userName);
+    player.type("password", password);
+    player.tap("res_login1.png");
+}
+
+inline std::string fieldText(const Player& player, const std::string& name) {
+    return dynamic_cast<engine::EditBox&>(player.find(name)).text();
+}
+
+/// Reads a box and presses its OK.
+inline void acknowledge(Player& player, const std::string& content) {
+    player.waitFor(content);
+    player.tap("pop_ok1.png");
+    player.advance(0.5);
+}
+
+inline void logOut(Player& player) {
+    player.pressBack();
+    acknowledge(player, text("logout_title"));
+    player.waitForScene<GMLoginScene>();
+}
+
+}  // namespace vedo::test
