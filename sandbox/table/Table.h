@@ -155,6 +155,7 @@ private:
     void refuseMove(const Member& member) const;
     void publish(const Events& events);
     void announce(const Event& event);
+    void announceTurn(int player) const;
     void announceChiu(const Event& event);
     std::pair<int, Map> prompt() const;
     void awaitMoves();

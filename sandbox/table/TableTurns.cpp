@@ -9,7 +9,7 @@ namespace {
 
 /// The calls that the client's sound table has for "sZz".
 namespace sound {
-constexpr int kDraw = 1, kDiscard = 2, kEat = 3, kPass = 4, kChiu = 5, kTraCua = 6;
+constexpr int kDraw = 1, kDiscard = 2, kEat = 3, kPass = 4, kChiu = 5, kTraCua = 6, kYourTurn = 8;
 }
 
 bool isShortStep(Step step) {
@@ -119,6 +119,7 @@ void Table::announce(const Event& event) {
         case Event::Kind::WinDeclined:
             return tellAll(cmd::kWin, {{"iNFP", List{uid}}});
         case Event::Kind::TurnChanged:
+            return announceTurn(event.player);
         case Event::Kind::ChiuOffered:
         case Event::Kind::WinOffered: {
             const auto [command, fields] = prompt();
@@ -127,6 +128,17 @@ void Table::announce(const Event& event) {
         case Event::Kind::Won:
         case Event::Kind::Exhausted:
             return;
+    }
+}
+
+void Table::announceTurn(int player) const {
+    for (const Member& member : members_) {
+        Map message = prompt().second;
+        // Only the player to move hears the chime.
+        if (member.player == player) {
+            message.push_back({"sZz", sound::kYourTurn});
+        }
+        tell(member, cmd::kTurn, std::move(message));
     }
 }
 

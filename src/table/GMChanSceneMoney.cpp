@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "chan/declaration/Combinations.h"
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "common/GMAudio.h"
 #include "common/GMDocsdk.h"
@@ -11,6 +10,7 @@
 #include "table/GMChanScene.h"
 #include "table/GMItemMovePotInGame.h"
 #include "table/TableStyle.h"
+#include "tournament/GMMovePotSupport.h"
 #include "ui/actions/GMActionTextMoney.h"
 #include "ui/dialogs/GMDialogSettingChan.h"
 
@@ -182,10 +182,7 @@ void GMChanScene::onGameSetting() {
 // --- The jackpot
 
 void GMChanScene::onGMEventMovePotFire(const JackpotHit& hit) {
-    std::vector<std::string> names;
-    for (const int id : hit.combinations) {
-        names.push_back(combinationDescription(id));
-    }
+    const auto names = GMMovePotSupport::getInstance().namesOf(hit.combinations);
     showMovePotFire(hit.displayName, fmt::format("{}", fmt::join(names, ", ")), hit.points, hit.amount);
     if (hit.displayName == myData().displayName) {
         GMSendData::getInstance().getMyMoney();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TablePlayer.h"
+
+namespace vedo::test {
+
+using sandbox::Phase;
+using sandbox::Step;
+using Kind = sandbox::Move::Kind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// A player who is logged in, with the steps by which a journey steers a hand.
+class TableJourney : public testing::Test {
+protected:
+    static constexpr auto kUser = "demo01";
+    static constexpr auto kBackButton = "res_gameback1.png";
+    static constexpr auto kReadyButton = "res_ready1.png";
+    static constexpr auto kOk = "pop_ok1.png";
+    static constexpr int kXuong = 1, kChi = 3, kDiaU = 5, kBachThu = 11, kTamDo = 15, kTom = 26, kChiu = 34;
+
+    explicit TableJourney(Size frameSize = kDesignSize);
+
+    /// Deals the player, who moves second, a hand that the first card of the stock completes: chì, địa ù,
+    /// bạch thủ and tôm. The computer players are held.
+    void rigQuickWin(int seats = 4);
+    /// Plays such a hand up to the declaration.
+    void winQuickly();
+
+    /// The held computer players draw, pass and decline until the player has to move, or the hand is over.
+    void letOthersStall();
+    /// The move that leaves the hands as they are.
+    sandbox::Move stallingMove(const sandbox::MemberState& member) const;
+
+    /// Cuts the link, and waits for the table that the rejoin makes.
+    void loseLink();
+    void push(const std::string& json);
+    std::vector<std::string> resultLines() const;
+    /// Runs the results out.
+    void waitForClearTable();
+
+    Player player;
+    TablePlayer table{player};
+};
+
+}  // namespace vedo::test
