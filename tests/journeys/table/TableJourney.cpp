@@ -41,8 +41,9 @@ sandbox::Move TableJourney::stallingMove(const sandbox::MemberState& member) con
 void TableJourney::letOthersStall() {
     for (;;) {
         const sandbox::TableState state = table.state();
-        const auto other = std::find_if(state.members.begin(), state.members.end(),
-                                        [](const auto& member) { return member.computer && member.suggestion; });
+        const auto other = std::find_if(state.members.begin(), state.members.end(), [](const auto& member) {
+            return member.computer && member.suggestion;
+        });
         if (other == state.members.end()) {
             return;
         }
