@@ -15,17 +15,18 @@
 
 namespace vedo {
 
-GMBaseScene::GMBaseScene() = default;
+GMBaseScene::GMBaseScene()
+    : visibleSize_(engine::stage().designSize()),
+      dialogDim_(add(engine::make<DimLayer>(), kZoderShadow)),
+      panelDim_(add(engine::make<DimLayer>(), kZoderShadowExtend)),
+      reconnectOverlay_(add(engine::make<GMDialogWaitReconnect>(), kZoderShadow + 10)) {}
+
 GMBaseScene::~GMBaseScene() = default;
 
 bool GMBaseScene::init() {
     pTimeShowDialogInvite = GMCommon::getCurrentTimeMillisecs();
-    visibleSize_ = engine::stage().designSize();
     GMSupport::setKeyDispatcherBackButton(this);
     GMSupport::setTouchOneByOne(this);
-    dialogDim_ = add(engine::make<DimLayer>(), kZoderShadow);
-    panelDim_ = add(engine::make<DimLayer>(), kZoderShadowExtend);
-    reconnectOverlay_ = add(engine::make<GMDialogWaitReconnect>(), kZoderShadow + 10);
     return true;
 }
 

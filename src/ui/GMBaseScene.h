@@ -235,12 +235,12 @@ private:
     bool loginEnded_ = false;
     bool keepActive_ = false;
 
-    DimLayer* dialogDim_ = nullptr;
-    DimLayer* panelDim_ = nullptr;
+    DimLayer* dialogDim_;
+    DimLayer* panelDim_;
     std::vector<Ref<GMBaseDialog>> dialogs_;
     int openPanels_ = 0;
     std::vector<Ref<GMDialogSystem>> serverBoxes_;
-    GMDialogWaitReconnect* reconnectOverlay_ = nullptr;
+    GMDialogWaitReconnect* reconnectOverlay_;
 
     GMItemMovePot* jackpotBubble_ = nullptr;
     GMDialogExtend* jackpotWindow_ = nullptr;

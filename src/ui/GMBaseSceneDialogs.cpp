@@ -57,7 +57,7 @@ void GMBaseScene::shadow_disappearanceExtend() {
 }
 
 bool GMBaseScene::IsDisPlayingDialog() const {
-    return dialogDim_ && (dialogDim_->isVisible() || panelDim_->isVisible());
+    return dialogDim_->isVisible() || panelDim_->isVisible();
 }
 
 // --- Framed dialogs and spinners
