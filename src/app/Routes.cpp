@@ -5,6 +5,8 @@
 #include "entry/lobby/GMLobbyScene.h"
 #include "entry/login/GMLoginScene.h"
 #include "table/GMChanScene.h"
+#include "tournament/LobbyGDau.h"
+#include "tournament/MovePotHelpUI.h"
 #include "ui/Router.h"
 
 namespace vedo {
@@ -13,8 +15,10 @@ void registerRoutes() {
     router().route<GMLoadingScene>(Screen::Loading);
     router().route<GMLoginScene>(Screen::Login);
     router().route<GMSelectGame>(Screen::ZoneSelection);
-    router().route<GMChanScene>(Screen::Table);
     router().route<GMLobbyScene>(Screen::Lobby);
+    router().route<LobbyGDau>(Screen::TournamentLobby);
+    router().route<GMChanScene>(Screen::Table);
+    router().routeJackpotWindow<MovePotHelpUI>();
 }
 
 }  // namespace vedo
