@@ -150,8 +150,8 @@ void GMEventGDauUI::onGMEventDangkyGDau(GMJsonMessage message) {
         return;
     }
     if (!answer.succeeded()) {
-        getGMSceneTarget()->showGMToast(packTextOr("gdau_resdangky" + answer.text("status"), "gdau_resdangky"),
-                                        2);
+        getGMSceneTarget()->showGMToast(
+            packTextOr("gdau_resdangky" + answer.text("status"), "gdau_resdangky"), 2);
         return;
     }
     offer(Offer::Nothing);

@@ -156,7 +156,8 @@ std::optional<std::string> LobbyGDau::refusalFor(const RoomDATA& room) const {
             break;
     }
     if (room.roomId != me.tournamentRoomId || room.serverId != me.tournamentServerId) {
-        return fillMark(packText("gdau_join_error"), getRoomDisplay(me.tournamentRoomId, me.tournamentServerId));
+        return fillMark(packText("gdau_join_error"),
+                        getRoomDisplay(me.tournamentRoomId, me.tournamentServerId));
     }
     return std::nullopt;
 }

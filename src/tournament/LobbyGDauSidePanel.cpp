@@ -28,7 +28,8 @@ constexpr std::size_t kSeatsAtTable = 4;
 constexpr float kTableTitleHeight = 50;
 
 Ref<GMImageViewFrame> makeRow(Size minimum, std::span<const Column> columns,
-                              std::initializer_list<float> separators, const std::vector<std::string>& texts) {
+                              std::initializer_list<float> separators,
+                              const std::vector<std::string>& texts) {
     std::vector<Cell> cells;
     cells.reserve(texts.size());
     for (const std::string& content : texts) {
@@ -68,7 +69,8 @@ void LobbyGDau::buildSidePanel() {
 
 void LobbyGDau::addSideTab(engine::Node* panel, SideTab which, const char* picture, const char* titleKey,
                            Vec2 position) {
-    auto* tab = panel->addAt(engine::make<GMButtonFrameWithLabel>(ButtonArt{kKeyGameData, picture}), position, -1);
+    auto* tab =
+        panel->addAt(engine::make<GMButtonFrameWithLabel>(ButtonArt{kKeyGameData, picture}), position, -1);
     tab->setTitleFontPath(kFontSystem3Bold);
     tab->setTitleFontSize(24);
     tab->setTitleText(packText(titleKey));
@@ -163,7 +165,8 @@ Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateTable(std::vector<Texts> rows, co
     table->loadBox(kClearBox, {kPanelSize.width, gridSize.height + kTableTitleHeight});
     auto* grid = addBox(table.get(), kPanelArt, gridSize, {kPanelSize.width / 2, 0});
     grid->setAnchor(engine::kAnchorBottom);
-    addLabel(grid, title, {.anchor = engine::kAnchorLeft, .fitWidth = gridSize.width}, {0, gridSize.height + 20});
+    addLabel(grid, title, {.anchor = engine::kAnchorLeft, .fitWidth = gridSize.width},
+             {0, gridSize.height + 20});
 
     Vec2 place{gridSize.width / 2, gridSize.height - kScoreRowSize.height / 2};
     for (const Texts& row : rows) {

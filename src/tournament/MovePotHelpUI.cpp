@@ -32,7 +32,8 @@ void MovePotHelpUI::MovePotItem::refreshWithStringData(const std::array<std::str
                                                        const std::array<Color, 4>& colors, bool bold) {
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        cells.push_back({texts[i], {.font = bold ? kFontSystem3Bold : kFontSystem3Medium, .color = colors[i]}});
+        cells.push_back(
+            {texts[i], {.font = bold ? kFontSystem3Bold : kFontSystem3Medium, .color = colors[i]}});
     }
     fillRow(this, {kListWidth, 45}, kHitColumns, cells);
 }
@@ -60,13 +61,15 @@ engine::Node* MovePotHelpUI::addPage(const std::string& captionKey) {
 }
 
 void MovePotHelpUI::initTabTheLe(engine::Node* page) {
-    addList(page, {kListWidth, 412}, {49, 55})->append(makeTextItem(helpText("move_pot_help"), kListWidth, 10));
+    addList(page, {kListWidth, 412}, {49, 55})
+        ->append(makeTextItem(helpText("move_pot_help"), kListWidth, 10));
 }
 
 void MovePotHelpUI::initTabDanhSach(engine::Node* page) {
     addSprite(page, {kKeyPopups, "pop_line.png"}, {614.08, 431.45});
     page->addAt(engine::make<MovePotItem>(), {610.5, 453.65})
-        ->refreshWithStringData({"Người Chơi", "Cước", "Nổ Hũ", "Điểm"}, {kWhite, kWhite, kWhite, kWhite}, true);
+        ->refreshWithStringData({"Người Chơi", "Cước", "Nổ Hũ", "Điểm"}, {kWhite, kWhite, kWhite, kWhite},
+                                true);
     spinner_ = addSpinner(page, {634, 250});
     hits_ = addList(page, {kListWidth, 352}, {49, 75});
 }

@@ -29,8 +29,8 @@ public:
     public:
         MovePotItem() { setTouchable(true); }
 
-        void refreshWithStringData(const std::array<std::string, 4>& texts, const std::array<Color, 4>& colors,
-                                   bool bold);
+        void refreshWithStringData(const std::array<std::string, 4>& texts,
+                                   const std::array<Color, 4>& colors, bool bold);
         void refreshwithInboxData(const MovePotValue& hit);
     };
 
