@@ -2,11 +2,10 @@
 
 namespace vedo {
 
-void setBoxText(engine::Label* label, const std::string& content) {
-    constexpr float kRoom = 112;
+void setBoxText(engine::Label* label, const std::string& content, float room) {
     constexpr float kSmallestFont = 14;
     label->setText(content);
-    while (label->size().height > kRoom && label->fontSize() > kSmallestFont) {
+    while (label->size().height > room && label->fontSize() > kSmallestFont) {
         label->setFontSize(label->fontSize() - 2);
     }
 }

@@ -12,8 +12,9 @@ inline constexpr Vec2 kBoxTextAt{254.52, 153.19};
 inline constexpr Vec2 kBoxButtonAt{254.52, 65.17};
 inline const Art kBoxFrame{kKeyPopups, "pop_bg1.png"};
 
-/// Sets the text of a message box, in smaller letters if it would reach the title or the buttons.
-void setBoxText(engine::Label* label, const std::string& content);
+/// Sets a text, in smaller letters if it is taller than `room`: by default, what a message box has
+/// between its title and its buttons.
+void setBoxText(engine::Label* label, const std::string& content, float room = 112);
 
 /// The OK and Cancel of a message box, at first on top of each other.
 struct AnswerButtons {

@@ -1,0 +1,115 @@
+#include "services/GMScrollMenu.h"
+
+#include "common/GMCommon.h"
+#include "engine/action/Actions.h"
+
+namespace vedo {
+namespace {
+
+namespace act = engine::act;
+
+constexpr int kFirstLook = 0;
+constexpr int kSecondLook = 1;
+constexpr Vec2 kRolledUp{1, 0};
+
+/// Each entry takes a little longer than the one above it, and the panel longest.
+double lag(int index) {
+    return 0.05 * index;
+}
+
+double travelTime(int index) {
+    return 0.3 + lag(index);
+}
+
+void unroll(engine::Node* node, int index, act::Step motion) {
+    node->stopActions();
+    node->setOpacity(0);
+    node->run(act::sequence(act::show(),
+                            act::easeBackOut(act::together(std::move(motion), act::fadeIn(lag(index))))));
+}
+
+void rollUp(engine::Node* node, int index, act::Step motion) {
+    node->stopActions();
+    node->run(act::sequence(
+        act::together(act::easeBackIn(std::move(motion)), act::fadeOut(travelTime(index))), act::hide()));
+}
+
+}  // namespace
+
+GMScrollMenu::GMScrollMenu() : backgroundSprite_(addSprite(this, {kKeySelectGame, "sl_croll_bg.png"}, {})) {
+    backgroundSprite_->setAnchor(engine::kAnchorTop);
+    backgroundSprite_->setVisible(false);
+    backgroundSprite_->setScale(kRolledUp);
+    setTouchListener({.began = std::bind_front(&GMScrollMenu::takesTouch, this)});
+    GMCommon::autoScaleNode(this);
+}
+
+void GMScrollMenu::pushBackItem(Ref<engine::Node> item) {
+    item->setVisible(open_);
+    menuItems_.push_back(addAt(std::move(item), {}));
+}
+
+GMButtonFrame* GMScrollMenu::pushBackButton(const ButtonArt& art, std::function<void()> onPress) {
+    const auto button = engine::make<GMButtonFrame>(art);
+    vedo::onPress(button.get(), [this, onPress = std::move(onPress)] {
+        if (onPress) {
+            onPress();
+        }
+        cbClose();
+    });
+    pushBackItem(button);
+    return button.get();
+}
+
+void GMScrollMenu::pushBackCheckbox(const ButtonArt& first, const ButtonArt& second,
+                                    std::function<void(bool)> onSwitch, bool firstLook) {
+    auto* entry = pushBackButton({}, {});
+    const auto showLook = [entry, first, second](bool isFirst) {
+        const ButtonArt& look = isFirst ? first : second;
+        entry->setName(look.normal);
+        entry->setArt(look);
+        entry->setTag(isFirst ? kFirstLook : kSecondLook);
+    };
+    showLook(firstLook);
+    entry->onClick([this, entry, showLook, onSwitch = std::move(onSwitch)] {
+        const bool wasFirst = entry->tag() == kFirstLook;
+        if (onSwitch) {
+            onSwitch(wasFirst);
+        }
+        showLook(!wasFirst);
+        cbClose();
+    });
+}
+
+void GMScrollMenu::cbOpen() {
+    open_ = true;
+    int index = 0;
+    for (auto* item : menuItems_) {
+        unroll(item, index, act::moveTo(travelTime(index), getPositionItemByIndex(index)));
+        ++index;
+    }
+    unroll(backgroundSprite_, index, act::scaleTo(travelTime(index), 1));
+}
+
+void GMScrollMenu::cbClose() {
+    open_ = false;
+    int index = 0;
+    for (auto* item : menuItems_) {
+        rollUp(item, index, act::moveTo(travelTime(index), {}));
+        ++index;
+    }
+    rollUp(backgroundSprite_, index, act::scaleTo(travelTime(index), kRolledUp));
+}
+
+bool GMScrollMenu::takesTouch(const engine::Touch& touch) {
+    if (backgroundSprite_->isVisible() && backgroundSprite_->containsWorldPoint(touch.location)) {
+        return true;
+    }
+    if (!open_) {
+        return false;
+    }
+    cbClose();
+    return true;
+}
+
+}  // namespace vedo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/Query.h"
+#include "net/Fields.h"
+#include "ui/dialogs/GMDialogExtend.h"
+#include "ui/widgets/TabRow.h"
+
+namespace vedo {
+
+/// A full panel of pages, one to a tab, which are filled from the content service or the help table.
+class ListPopup : public GMDialogExtend {
+public:
+    /// The start of a request to the content service.
+    static Query command(std::string_view name);
+    /// The scene, and with it this popup, lives until the answer; a failed exchange gives an empty one.
+    void fetch(const Query& query, std::function<void(const Fields&)> onAnswer) const;
+
+protected:
+    TabRow& tabs() { return tabs_; }
+
+    /// Pages belong to the tabs in the order of adding.
+    template <class Page>
+    Page* addPage(Ref<Page> page) {
+        page->setCascadesOpacity(true);
+        pages_.push_back(page.get());
+        return add(std::move(page));
+    }
+    /// A page that scrolls one text beside a column of tabs. Returns the box that holds the text.
+    engine::Widget* addTextPage(const std::string& content, float wrapWidth, bool showsScrollBar);
+
+private:
+    void showPage(int index);
+
+    TabRow tabs_{[this](int index) { showPage(index); }};
+    std::vector<engine::Node*> pages_;
+};
+
+}  // namespace vedo
