@@ -85,7 +85,8 @@ std::optional<Value> fromMsgPack(std::string_view bytes) {
     const std::size_t most = bytes.size();
     const msgpack::unpack_limit limit(most, most, most, most, most, kMaxNesting);
     try {
-        return convert(msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, limit).get());
+        msgpack::zone zone;
+        return convert(msgpack::unpack(zone, bytes.data(), bytes.size(), nullptr, nullptr, limit));
     } catch (const msgpack::unpack_error&) {
         return std::nullopt;
     } catch (const msgpack::type_error&) {
