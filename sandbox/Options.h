@@ -28,14 +28,14 @@ struct Options {
     int port = 0;  ///< Of the web service; 0 takes a free one. The game servers always do.
     std::uint64_t seed = 1;
     std::int64_t startTime = 1'767'225'600'000;  ///< The clock's first reading, in ms since the epoch.
-    std::filesystem::path assets;                ///< The built assets, holding pack/ and sandbox/.
-    std::string data;                            ///< JSON to use in place of data/world.json.
-    Switches switches;
+    std::filesystem::path assets{};              ///< The built assets, holding pack/ and sandbox/.
+    std::string data{};                          ///< JSON to use in place of data/world.json.
+    Switches switches{};
     /// Computer players come, go and play among themselves, and the jackpot creeps up.
     bool backgroundActivity = false;
     bool recordRequests = true;
     /// Shows what would reach the player's phone: the one-time codes.
-    std::function<void(const std::string& line)> console;
+    std::function<void(const std::string& line)> console{};
 };
 
 }  // namespace sandbox
