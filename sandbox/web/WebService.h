@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "sandbox/transport/HttpServer.h"
@@ -16,7 +18,7 @@ struct Addresses {
     int webPort = 0;
     std::array<int, 2> gamePorts{};
 
-    std::string web() const { return std::string("http://") + kHost + ':' + std::to_string(webPort); }
+    std::string web() const { return fmt::format("http://{}:{}", kHost, webPort); }
     std::string pictures() const { return web() + "/pictures/"; }
 };
 
