@@ -117,9 +117,15 @@ GMMsgPackValue GMJsonMessage::getValueMap(const Packed& packed) {
 }
 
 GMMsgPackValue GMJsonMessage::getValueVector(const Packed& packed) {
-    GMValueVector vector(packed.via.array.size);
-    for (std::size_t i = 0; i < vector.size(); ++i) {
-        vector[i] = getValue(packed.via.array.ptr[i]);
+    GMValueVector vector;
+    vector.reserve(packed.via.array.size);
+    for (const auto& element : std::span(packed.via.array.ptr, packed.via.array.size)) {
+        // Most lists are of cards, and making those in place costs a fraction of assigning them.
+        if (element.type == msgpack::type::POSITIVE_INTEGER) {
+            vector.emplace_back(element.as<std::int64_t>());
+        } else {
+            vector.emplace_back() = getValue(element);
+        }
     }
     return vector;
 }

@@ -221,6 +221,26 @@ TEST_F(Seats, TheRingRunsDownAndTimesOutUnlessTheTurnEnds) {
     EXPECT_EQ(timeouts, 1);
 }
 
+TEST_F(Seats, TheStripsKeepTheirPlaceOnAWideScreenAndClearOfItsNotch) {
+    stage.setFrameSize({2000, 1000});
+    EXPECT_THAT(SeatLayout::forScreen()[0].eaten.anchor, IsAt(-611 * 1.125, -226));
+
+    stage.setFrameSize({2436, 1218});
+    const auto notched = SeatLayout::forScreen();
+    EXPECT_THAT(notched[0].eaten.anchor, IsAt(-571 * 1.125, -226));
+    EXPECT_THAT(notched[0].column.anchor, IsAt(290 * 1.125, -205));
+    EXPECT_THAT(notched[1].column.anchor, IsAt(426.01 * 1.125, -35));
+}
+
+TEST_F(Seats, NobodyIsInvitedToATournamentTable) {
+    right.reset();
+    tap(right);
+    EXPECT_THAT(screen->calls, ElementsAre("spinner"));
+    myData().zoneGroup = kLobbyZoneGDau;
+    tap(right);
+    EXPECT_THAT(screen->calls, ElementsAre("spinner"));
+}
+
 TEST_F(Seats, AFadedSeatOpensNoProfile) {
     int opened = 0;
     right.setCallbackGetInfoUser([&](GMUserDataChan*) { ++opened; });
