@@ -5,7 +5,6 @@
 #include "chan/deal/GMChanDealCard.h"
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "engine/action/Actions.h"
-#include "engine/stage/Stage.h"
 #include "net/GMSendData.h"
 #include "table/TableStyle.h"
 #include "ui/dialogs/GMDialogSettingChan.h"
@@ -17,9 +16,7 @@ using namespace table;
 
 /// In the table layer, which undoes the layout's stretch: the seats keep their places on the screen.
 std::array<Vec2, GMBaseUser::kSlotCount> seatPlaces() {
-    // A screen of this width has a notch at its side.
-    constexpr float kNotchedWidth = 2436;
-    const float side = engine::stage().frameSize().width == kNotchedWidth ? 525 : 565;
+    const float side = 565 - notchInset();
     std::array<Vec2, GMBaseUser::kSlotCount> places{{{0, -233}, {side, 5}, {0, 285}, {-side, 5}}};
     const Vec2 scale = GMCommon::getScaleSmoothly(1);
     for (Vec2& place : places) {

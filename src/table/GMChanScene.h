@@ -45,9 +45,6 @@ public:
     const GMChanDealCard& dealing() const { return *dealCard; }
     const GMChanXuongCuoc& declarationPanel() const { return *xuongCuocPanel; }
 
-    /// "hh:mm:ss"
-    static std::string convertTimeGDau(std::int64_t seconds);
-
     // --- Test layouts: fixed cards, to look at the seats and the animations without a server
 
     void testDealCard();

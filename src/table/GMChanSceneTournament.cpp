@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/action/Actions.h"
 #include "net/GMSendData.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
+#include "tournament/Clock.h"
 
 namespace vedo {
 namespace {
 
 using namespace table;
-namespace act = engine::act;
 
 constexpr int kSecondsBetweenScoreRequests = 30;
 
@@ -71,10 +70,6 @@ void GMChanScene::onGMEventGDauTimeVaoChungKetLuon(const FinalsCountdown& countd
     runActionGDauVaoChungKetLuon(roomUsers.size() == 1 ? countdown.timeLeft / 1000 : 0);
 }
 
-std::string GMChanScene::convertTimeGDau(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-}
-
 void GMChanScene::showCountGDau(int played, int total) {
     if (gdauRoundLabel) {
         gdauRoundLabel->setText(fmt::format("{:02}/{:02}", played, total));
@@ -85,28 +80,19 @@ void GMChanScene::runActionTimeGDau(std::int64_t seconds) {
     if (!gdauClockLabel) {
         return;
     }
-    gdauClockLabel->stopActions();
-    gdauClockLabel->setVisible(seconds > 0);
-    if (seconds <= 0) {
-        return;
-    }
-    gdauClockLabel->setText(convertTimeGDau(seconds));
-    gdauClockLabel->run(act::after(1, [this, seconds] { runActionTimeGDau(seconds - 1); }));
-    if (seconds % kSecondsBetweenScoreRequests == 1) {
-        GMSendData::getInstance().requestScoreGDau();
-    }
+    runCountdown(gdauClockLabel, seconds, [](std::int64_t left) {
+        if (left % kSecondsBetweenScoreRequests == 1) {
+            GMSendData::getInstance().requestScoreGDau();
+        }
+    });
 }
 
 void GMChanScene::runActionGDauVaoChungKetLuon(std::int64_t seconds) {
     if (!gdauFinalLabel) {
         return;
     }
-    gdauFinalLabel->stopActions();
-    gdauFinalLabel->parent()->setVisible(seconds > 0);
-    if (seconds > 0) {
-        gdauFinalLabel->setText(convertTimeGDau(seconds));
-        gdauFinalLabel->run(act::after(1, [this, seconds] { runActionGDauVaoChungKetLuon(seconds - 1); }));
-    }
+    runCountdown(gdauFinalLabel, seconds,
+                 [this](std::int64_t left) { gdauFinalLabel->parent()->setVisible(left > 0); });
 }
 
 void GMChanScene::doProcessGotoGDau() {

@@ -6,7 +6,7 @@
 
 namespace vedo {
 
-std::string clockText(std::int64_t seconds) {
+std::string convertTimeGDau(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
@@ -14,7 +14,7 @@ void runCountdown(engine::Label* label, std::int64_t seconds, std::function<void
     label->stopActions();
     label->setVisible(seconds > 0);
     if (seconds > 0) {
-        label->setText(clockText(seconds));
+        label->setText(convertTimeGDau(seconds));
         label->run(engine::act::after(1, [=] { runCountdown(label, seconds - 1, onTick); }));
     }
     if (onTick) {

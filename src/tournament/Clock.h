@@ -9,7 +9,7 @@
 namespace vedo {
 
 /// "hh:mm:ss", with as many digits of hours as it takes.
-std::string clockText(std::int64_t seconds);
+std::string convertTimeGDau(std::int64_t seconds);
 
 /// Counts down in `label`, in the place of whatever ran there, and hides it at zero. `onTick` hears every
 /// value from `seconds` on, including the one that ends the count.

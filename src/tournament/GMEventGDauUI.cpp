@@ -128,7 +128,7 @@ void GMEventGDauUI::updateTimeBatDau() {
     auto* startClock = startClock_.get();
     const auto* registrationClock = registrationClock_.get();
     if (startClock && registrationClock) {
-        startClock->setText(clockText(secondsToStart_));
+        startClock->setText(convertTimeGDau(secondsToStart_));
         startClock->setVisible(secondsToStart_ > 0 && !registrationClock->isVisible() &&
                                !registeredName_.empty());
     }
@@ -159,12 +159,13 @@ void GMEventGDauUI::onGMEventDangkyGDau(GMJsonMessage message) {
     offeredId_.clear();
     forceCloseWithCallBack();
     GMSendData::getInstance().getMyMoney();
-    showNotice(fillMark(packText("gdau_resdangky0"), clockText(secondsToStart_)));
+    showNotice(fillMark(packText("gdau_resdangky0"), convertTimeGDau(secondsToStart_)));
 }
 
 void GMEventGDauUI::cbThamGia() {
     if (secondsToStart_ > 0) {
-        showNotice(fillMarks(packText("gdau_not_start"), {registeredName_, clockText(secondsToStart_)}));
+        showNotice(
+            fillMarks(packText("gdau_not_start"), {registeredName_, convertTimeGDau(secondsToStart_)}));
         return;
     }
     myData().zoneGroup = kLobbyZoneGDau;

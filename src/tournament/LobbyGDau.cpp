@@ -38,7 +38,7 @@ bool LobbyGDau::init() {
     if (!RoomsScene::init()) {
         return false;
     }
-    clock_ = addClockLabel(clockText(0), {kClockAloneX, kClockY});
+    clock_ = addClockLabel(convertTimeGDau(0), {kClockAloneX, kClockY});
     clockCaption_ = addClockLabel(packText("gdau_time_ck"), {932, kClockY});
     return true;
 }

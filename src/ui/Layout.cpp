@@ -1,5 +1,7 @@
 #include "ui/Layout.h"
 
+#include "engine/stage/Stage.h"
+
 namespace vedo {
 namespace {
 
@@ -29,6 +31,11 @@ private:
 };
 
 }  // namespace
+
+float notchInset() {
+    constexpr float kNotchedWidth = 2436;
+    return engine::stage().frameSize().width == kNotchedWidth ? 40 : 0;
+}
 
 engine::Node* addNode(engine::Node* parent, Vec2 position, int z) {
     auto* node = parent->addAt(engine::make<engine::Node>(), position, z);

@@ -77,6 +77,9 @@ struct EditBoxStyle {
     Art field{kKeyRes, "res_input.png"};
 };
 
+/// How far the sides of a screen keep from its edges: 0 but on the one phone that has a notch there.
+float notchInset();
+
 /// A plain node, to group others.
 engine::Node* addNode(engine::Node* parent, Vec2 position = {}, int z = 0);
 engine::Sprite* addSprite(engine::Node* parent, const Art& art, Vec2 position, int z = 0);

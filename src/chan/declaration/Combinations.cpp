@@ -1,7 +1,5 @@
 #include "chan/declaration/Combinations.h"
 
-#include "common/Texts.h"
-
 namespace vedo {
 namespace {
 
@@ -53,15 +51,6 @@ constexpr Combination kCombinations[] = {
 
 std::span<const Combination> allCombinations() {
     return kCombinations;
-}
-
-std::string combinationDescription(int id) {
-    for (const Combination& combination : kCombinations) {
-        if (combination.id == id) {
-            return text(combination.descriptionKey);
-        }
-    }
-    return {};
 }
 
 }  // namespace vedo

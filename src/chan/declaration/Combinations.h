@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 namespace vedo {
 
@@ -15,8 +14,5 @@ struct Combination {
 
 /// In the order of their ids.
 std::span<const Combination> allCombinations();
-
-/// "" for an id that names no combination.
-std::string combinationDescription(int id);
 
 }  // namespace vedo

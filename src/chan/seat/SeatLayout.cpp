@@ -1,7 +1,7 @@
 #include "chan/seat/SeatLayout.h"
 
 #include "common/GMCommon.h"
-#include "engine/stage/Stage.h"
+#include "ui/Layout.h"
 
 namespace vedo {
 namespace {
@@ -16,21 +16,17 @@ constexpr std::array<SeatLayout, 4> kLayouts{{
     {{{-610.59, 173.06}, false, 200}, {{-468.24, -35}, false, 300}, {20, 0}, 90, kOtherLimit},
 }};
 
-// A screen of this width has a notch, which the cards at the sides keep clear of.
-constexpr float kNotchedWidth = 2436;
-constexpr float kNotchInset = 40;
-
 }  // namespace
 
 std::array<SeatLayout, 4> SeatLayout::forScreen() {
     auto layouts = kLayouts;
-    if (engine::stage().frameSize().width == kNotchedWidth) {
+    if (const float inset = notchInset(); inset > 0) {
         auto& [own, right, top, left] = layouts;
-        own.eaten.anchor.x += kNotchInset;
-        left.eaten.anchor.x += kNotchInset;
-        left.column.anchor.x += kNotchInset;
-        right.eaten.anchor.x -= kNotchInset;
-        right.column.anchor.x -= kNotchInset;
+        own.eaten.anchor.x += inset;
+        left.eaten.anchor.x += inset;
+        left.column.anchor.x += inset;
+        right.eaten.anchor.x -= inset;
+        right.column.anchor.x -= inset;
     }
     const engine::Vec2 scale = GMCommon::getScaleSmoothly(1);
     for (SeatLayout& layout : layouts) {

@@ -4,7 +4,6 @@
 
 #include "common/GMDocsdk.h"
 #include "common/Texts.h"
-#include "engine/stage/Stage.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMSendData.h"
 
@@ -16,11 +15,6 @@ constexpr float kToolbarY = 530;
 constexpr std::size_t kMinimumTiles = 15;
 constexpr int kFullTable = 4;
 
-/// What keeps the lists clear of the notch of the one phone that has it.
-float sideInset() {
-    return engine::stage().frameSize().width == 2436 ? 40 : 0;
-}
-
 ButtonArt swapArt(bool realMoney) {
     return {kKeyRes, realMoney ? "res_tab_swap1.png" : "res_tab_swap2.png"};
 }
@@ -29,7 +23,7 @@ ButtonArt swapArt(bool realMoney) {
 
 void GMLobbyScene::onEnter() {
     RoomsScene::onEnter();
-    const float inset = sideInset();
+    const float inset = notchInset();
     buildLists(inset);
     buildButtons();
     buildTitle(inset);
