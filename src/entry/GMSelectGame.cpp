@@ -5,6 +5,11 @@
 #include "entry/login/GMLoginScene.h"
 #include "net/GMConnection.h"
 #include "net/GMSendData.h"
+#include "services/GMHeaderBarLayer.h"
+#include "services/account/GMUserEditDisPlayName.h"
+#include "services/lists/GMHelpUI.h"
+#include "services/lists/GMNewsUI.h"
+#include "tournament/GMEventGDauUI.h"
 #include "ui/Router.h"
 #include "ui/actions/GMShake.h"
 
@@ -47,6 +52,13 @@ bool GMSelectGame::init() {
 void GMSelectGame::onEnter() {
     GMBaseScene::onEnter();
     GMConnection::getInstance().ActiveClient();
+    mHeaderBar = GMHeaderBarLayer::addTo(this, GMHeaderBarLayer::Host::ZoneSelection);
+    if (myData().displayName.empty()) {
+        add(GMUserEditDisPlayName::create(this), kZoderShadowExtend + 3)->Show();
+    }
+    buildEventButton();
+    addLandmark({kKeySelectGame, "sl_huongdan1.png", "sl_huongdan2.png"}, {185.95, 151.7},
+                [this] { doOpenPopupHelp(); });
     buildNewsButton();
     buildZoneButtons();
     addItemMoveFrame({1208, 549});
@@ -65,9 +77,28 @@ GMButtonFrame* GMSelectGame::addLandmark(const ButtonArt& art, Vec2 position, Ca
     return button;
 }
 
+void GMSelectGame::buildEventButton() {
+    auto* button = addButton(this, {kKeySelectGame, "sl_sukien1.png", "sl_sukien2.png"}, {429.76, 340.34},
+                             [this] { doOpenPopupEventSale(); });
+    const auto addCountdown = [button](Color outline) -> engine::Label* {
+        if (!isFullMode()) {
+            return nullptr;
+        }
+        auto* label = addLabel(button, "00:00:00",
+                               {.font = kFontSystem3Title, .size = 20, .outline = 1, .outlineColor = outline},
+                               {63.37, 46.02});
+        label->setVisible(false);
+        return label;
+    };
+    auto* untilDeadline = addCountdown({255, 0, 0});
+    auto* untilStart = addCountdown(kInk);
+    mEventGDauUI = add(GMEventGDauUI::create(this, untilDeadline, untilStart), kZoderShadowExtend + 1);
+}
+
 void GMSelectGame::buildNewsButton() {
     auto* button =
         addLandmark({kKeySelectGame, "sl_tintuc1.png", "sl_tintuc2.png"}, {1008.83, 135.89}, [this] {
+            doOpenPopupNews();
             if (newsBadge_->isVisible()) {
                 newsBadge_->setVisible(false);
                 mSmartShowNews = false;
@@ -87,6 +118,20 @@ void GMSelectGame::buildZoneButtons() {
         addLandmark({kKeySelectGame, button.normal, button.pressed}, button.position,
                     [this, zone = button.zone] { enterZone(zone); });
     }
+}
+
+void GMSelectGame::doOpenPopupEventSale() {
+    if (mEventGDauUI) {
+        mEventGDauUI->show();
+    }
+}
+
+void GMSelectGame::doOpenPopupHelp() {
+    showPanel(mHelpUI);
+}
+
+void GMSelectGame::doOpenPopupNews() {
+    showPanel(mNewsUI);
 }
 
 void GMSelectGame::announceNews(int count) {
@@ -112,7 +157,8 @@ void GMSelectGame::showSKSActive() {
     const bool worthAsking = me.gold < kUnpromptedGoldFrom || me.gold > kUnpromptedGoldTo;
     if (canVerify && worthAsking && mSmartRequireActive && isFullMode()) {
         mSmartRequireActive = false;
-        showDialogServer(me.verifyMessage, {}, true, true);
+        showDialogServer(
+            me.verifyMessage, [this] { mHeaderBar->cbOpenUserInfor2Dialog(); }, true, true);
     }
 }
 
@@ -134,6 +180,13 @@ void GMSelectGame::logOut() {
 void GMSelectGame::reConnectToServer() {
     GMBaseScene::reConnectToServer();
     setCallBackLoginSuccess({});
+}
+
+void GMSelectGame::doProcessEndGDau(const std::string& content, bool isPrizeList) {
+    GMBaseScene::doProcessEndGDau(content, isPrizeList);
+    if (mEventGDauUI && mEventGDauUI->isVisible()) {
+        mEventGDauUI->forceCloseWithCallBack();
+    }
 }
 
 }  // namespace vedo

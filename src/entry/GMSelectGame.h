@@ -6,6 +6,11 @@
 
 namespace vedo {
 
+class GMEventGDauUI;
+class GMHeaderBarLayer;
+class GMHelpUI;
+class GMNewsUI;
+
 /// The village between the login and the lobby: a building for each zone, and others for the
 /// tournament, help, news, gift codes and the shop.
 class GMSelectGame : public GMBaseScene {
@@ -23,6 +28,7 @@ public:
     void onBackButtonKey() override;
     void showSKSActive() override;
     void reConnectToServer() override;
+    void doProcessEndGDau(const std::string& content, bool isPrizeList) override;
 
 protected:
     void onEnter() override;
@@ -30,13 +36,24 @@ protected:
 
 private:
     GMButtonFrame* addLandmark(const ButtonArt& art, Vec2 position, Callback action);
+    void buildEventButton();
     void buildNewsButton();
     void buildZoneButtons();
+
+    void doOpenPopupEventSale();
+    void doOpenPopupHelp();
+    void doOpenPopupNews();
 
     void announceNews(int count);
     void onGMEventAlertNews(GMJsonMessage message);
     void enterZone(LobbyZone zone);
     void logOut();
+
+    GMHeaderBarLayer* mHeaderBar = nullptr;
+    GMEventGDauUI* mEventGDauUI = nullptr;
+    // Made when they are first opened.
+    GMHelpUI* mHelpUI = nullptr;
+    GMNewsUI* mNewsUI = nullptr;
 
     engine::Sprite* newsBadge_ = nullptr;
     engine::Label* mLabelNews = nullptr;

@@ -51,6 +51,13 @@ void remember(const std::string& userName, const std::string& password) {
     engine::settings::flush();
 }
 
+/// The box waits behind any that the scene opens by itself.
+void announceTournament(GMBaseScene* scene) {
+    scene->showDialogServer(
+        fillMark(packText("gdau_start"), myData().tournamentName), [scene] { scene->doProcessGotoGDau(); },
+        false, true, kTAGNAME_GDAU_START_DIALOG);
+}
+
 }  // namespace
 
 void GMLoginScene::doLogin() {
@@ -170,7 +177,7 @@ void GMLoginScene::connectToServer() {
 void GMLoginScene::callbackLoginSuccessNew() {
     const auto zones = engine::create<GMSelectGame>();
     if (zones && isFullMode() && !myData().tournamentId.empty()) {
-        zones->setEnterCallback([scene = zones.get()] { scene->showTournamentStartBox(); });
+        zones->setEnterCallback([scene = zones.get()] { announceTournament(scene); });
     }
     GMCommon::replaceScene(this, zones);
 }
