@@ -4,6 +4,7 @@
 #include "common/GMEngine.h"
 #include "common/sdk/GMSDKFacebook.h"
 #include "engine/action/Actions.h"
+#include "net/EventNames.h"
 #include "net/GMConnection.h"
 #include "services/Panels.h"
 #include "services/VipBadge.h"
@@ -93,6 +94,17 @@ bool GMUserMeInfoUI::init(GMBaseScene* scene) {
     buildActions();
     buildRows();
     return true;
+}
+
+void GMUserMeInfoUI::onEnter() {
+    GMDialogExtend::onEnter();
+    getGMSceneTarget()->addGMEvent(kGMEventFacebookAcountKit, this,
+                                   &GMUserMeInfoUI::onGMEventFacebookAcountKit);
+}
+
+void GMUserMeInfoUI::onGMEventFacebookAcountKit(GMJsonMessage message) {
+    // The verified number, for which the profile has no row.
+    message.readUTF();
 }
 
 void GMUserMeInfoUI::buildActions() {

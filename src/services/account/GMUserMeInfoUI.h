@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/GM_ME_Data.h"
+#include "net/GMJsonMessage.h"
 #include "ui/dialogs/GMDialogExtend.h"
 
 namespace vedo {
@@ -32,6 +33,9 @@ private:
         engine::Label* label;
         std::string (*describe)(const GMUserInfoData&);
     };
+
+    void onEnter() override;
+    void onGMEventFacebookAcountKit(GMJsonMessage message);
 
     void buildActions();
     void buildRows();
