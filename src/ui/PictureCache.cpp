@@ -29,7 +29,7 @@ std::string cachedPictureName(const std::string& url) {
 }
 
 void downloadPicture(const std::string& url, engine::Object* owner, PictureReady onReady) {
-    if (url.find("http") == std::string::npos) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
         return;
     }
     engine::http::get(url, [held = engine::Ref(owner), path = cachedPicturePath(url),

@@ -22,6 +22,15 @@ struct TabArt {
 /// The blank tab, which takes a caption.
 inline const TabArt kBlankTab{kKeyPopups, "pop_news1.png", "pop_news2.png"};
 
+/// Shows the page of that index and hides the others.
+template <class Pages>
+void showOnly(const Pages& pages, int index) {
+    int n = 0;
+    for (const auto& page : pages) {
+        page->setVisible(n++ == index);
+    }
+}
+
 /// Tabs of which one is open, numbered in the order of adding. It is a member of the popup that shows
 /// them, not a node.
 class TabRow {
