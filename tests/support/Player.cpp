@@ -96,7 +96,13 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), world_(std
     hasPlayed = true;
 
     options_.sandbox.assets = buildFolder() / "assets";
-    world_->sandbox.emplace(options_.sandbox);
+    try {
+        world_->sandbox.emplace(options_.sandbox);
+    } catch (const std::runtime_error&) {
+        // Another process has taken the earlier run's port since.
+        options_.sandbox.port = 0;
+        world_->sandbox.emplace(options_.sandbox);
+    }
     const std::chrono::system_clock::time_point start{milliseconds(options_.sandbox.startTime)};
     world_->stage.emplace(
         engine::StageOptions{.headless = true, .frameSize = options_.frameSize, .startTime = start});

@@ -35,8 +35,9 @@ struct PlayerOptions {
 ///     Player player;
 ///     player.logIn();                        // Or launch(), to go through loading and the login.
 ///     player.open<GMSelectGame>();
-///     player.tap("sl_inbox.png");
-///     player.waitForText("Quà đầu xuân");
+///     player.pressBack();
+///     player.tap("pop_ok1.png");
+///     player.waitForScene<GMLoginScene>();
 ///
 /// A `what` is the name of a node, the name of the picture it shows, or the whole of its text. Every
 /// call returns once nothing is in flight and every message is dispatched; game time passes only where

@@ -267,10 +267,9 @@ TEST_F(Widgets, TheWholeKitFindsItsPicturesAndTakesInput) {
     titled->setTitleText("Nút có chữ");
     auto* slider = sheet->addAt(engine::make<GMSliderFrame>(), {250, 90});
     slider->GMloadBarTexture(kKeyRes, "res_input.png");
-    slider->GMloadProgressBarTexture(kKeyRes, "res_slmenu_item.png");
+    slider->GMloadProgressBarTexture(kPlainFile, "loading/load_progress2.png");
     slider->GMloadSlidBallTextures(kKeyRes, "res_check1.png", "res_check1.png");
     addSpinner(sheet, {620, 120})->startWait();
-    addMenu({700, 350})->pushback({{"10.000"}, {"20.000"}, {"50.000"}, {"100.000"}}, false);
     addMarquee({900, 540})->runWithData({{"Chúc mừng", "Ba_Kien", "thắng", "50.000"}});
     sheet->addAt(engine::make<GMAvatarCircles>(), {980, 380})->downloadAvatar(pictureUrl("avatar_3.png"));
     sheet->addAt(engine::make<GMAvatarCircles>(), {1100, 250});
@@ -285,6 +284,7 @@ TEST_F(Widgets, TheWholeKitFindsItsPicturesAndTakesInput) {
     player.tap(*slider);
     player.advance(4);
     engine::make<GMChatToast>()->show(addNode(&scene(), {1100, 230}), "Ù rồi!");
+    addMenu({700, 350})->pushback({{"10.000"}, {"20.000"}, {"50.000"}, {"100.000"}}, false);
     look("kit");
     EXPECT_EQ(account->text(), "Thị Mầu");
     EXPECT_EQ(slider->percent(), 50);
