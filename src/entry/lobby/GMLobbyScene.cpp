@@ -6,6 +6,7 @@
 #include "common/Texts.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMSendData.h"
+#include "services/GMCreateTableUI.h"
 
 namespace vedo {
 namespace {
@@ -49,7 +50,8 @@ void GMLobbyScene::buildButtons() {
     const bool canSwap = isFullMode();
     addTool({kKeyRes, "res_quickplay1.png", "res_quickplay2.png"}, canSwap ? 460 : 560,
             [this] { doQuickPlay(); });
-    addTool({kKeyRes, "res_taoban1.png", "res_taoban2.png"}, canSwap ? 1000 : 900, [] {});
+    addTool({kKeyRes, "res_taoban1.png", "res_taoban2.png"}, canSwap ? 1000 : 900,
+            [this] { openCreateTable(); });
     swapMoneyButton = addTool(swapArt(myData().isRealMoney), 730, [this] { doChangeTypeMoney(); });
     swapMoneyButton->setVisible(canSwap);
 }
@@ -129,6 +131,15 @@ void GMLobbyScene::callBackEnterRoom(GMItemRoom* tile) {
 void GMLobbyScene::doQuickPlay() {
     showDialogWaiting();
     GMSendData::getInstance().quickPlay(myData().isRealMoney);
+}
+
+void GMLobbyScene::openCreateTable() {
+    std::vector<std::int64_t> bets;
+    for (const auto* tab : currentTabs().tabs) {
+        bets.push_back(tab->getGMValue());
+    }
+    showPanel(createTableUI);
+    createTableUI->setRoomData(std::move(bets));
 }
 
 void GMLobbyScene::onGMEventQuickPlay(GMJsonMessage message) {

@@ -7,6 +7,8 @@
 
 namespace vedo {
 
+class GMCreateTableUI;
+
 /// The lobby of one zone: its bets, the rooms at the open bet, quick play and table creation. Whoever
 /// opens it has asked the server for the zone already.
 class GMLobbyScene : public RoomsScene {
@@ -33,6 +35,7 @@ private:
 
     void doChangeTypeMoney();
     void doQuickPlay();
+    void openCreateTable();
 
     void onGMEventEnterLobbyZone(GMJsonMessage message);
     void onGMEventEditData(GMJsonMessage message);
@@ -58,6 +61,7 @@ private:
     BetTabs goldTabs;
     BetTabs chipTabs;
     GMButtonFrame* swapMoneyButton = nullptr;
+    GMCreateTableUI* createTableUI = nullptr;
     bool isFirstListing = true;
 };
 

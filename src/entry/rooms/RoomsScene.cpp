@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/GMSendData.h"
+#include "services/GMHeaderBarLayer.h"
 #include "ui/Router.h"
 
 namespace vedo {
@@ -18,6 +19,7 @@ bool RoomsScene::init() {
 
 void RoomsScene::onEnter() {
     GMBaseScene::onEnter();
+    GMHeaderBarLayer::addTo(this, GMHeaderBarLayer::Host::Lobby);
 }
 
 void RoomsScene::onBackButtonKey() {
