@@ -33,6 +33,8 @@ struct Options {
     Switches switches{};
     /// Computer players come, go and play among themselves, and the jackpot creeps up.
     bool backgroundActivity = false;
+    /// Computer players miss some chances, as people do. Flawless ones win before a person's third turn.
+    bool casualComputers = false;
     bool recordRequests = true;
     /// Shows what would reach the player's phone: the one-time codes.
     std::function<void(const std::string& line)> console{};

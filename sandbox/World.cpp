@@ -39,7 +39,7 @@ World::World(Options chosen, const Addresses& addresses)
       data(parseData(options.data)),
       clock(Millis(options.startTime)),
       accounts(data, clock, options.seed, addresses.pictures()),
-      house{clock, accounts, options.seed, options.backgroundActivity},
+      house{clock, accounts, options.seed, options.backgroundActivity, options.casualComputers},
       game(data, house),
       web(data, options, addresses, clock, accounts) {}
 

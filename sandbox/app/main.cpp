@@ -59,6 +59,7 @@ std::optional<sandbox::Options> parseOptions(std::span<char*> arguments) {
     options.startTime = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     options.assets = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
     options.backgroundActivity = true;
+    options.casualComputers = true;
     options.recordRequests = false;
     options.console = printLine;
 

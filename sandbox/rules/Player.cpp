@@ -16,8 +16,13 @@ Cards Player::columnCards() const {
     return cards;
 }
 
+bool Player::mayChiu(Card tableCard) const {
+    // A card must be left for trả cửa.
+    return !barred && count(tableCard) == kCopies - 1 && hand.size() >= kCopies;
+}
+
 bool Player::isTreoTranh(Card tableCard, Card handCard) const {
-    return count(tableCard) >= (handCard == tableCard ? kCopies - 1 : 1);
+    return handCard == tableCard ? mayChiu(tableCard) : count(tableCard) > 0;
 }
 
 Fault Player::faultOfEating(Card tableCard, Card handCard) const {

@@ -21,6 +21,7 @@ struct Player {
 
     int count(Card card) const;
     Cards columnCards() const;
+    bool mayChiu(Card tableCard) const;
     bool isTreoTranh(Card tableCard, Card handCard) const;
     Fault faultOfEating(Card tableCard, Card handCard) const;
     Fault faultOfDiscarding(Card card) const;

@@ -207,7 +207,7 @@ bool Round::offerWin() {
     candidates_.clear();
     int who = tableCard_->column;
     for (std::size_t seen = 0; seen < players_.size(); ++seen, who = after(who)) {
-        const bool byChiu = holdsThree(who);
+        const bool byChiu = tableCard_->giver != who && players_[who].count(tableCard_->card) == kCopies - 1;
         if (!players_[who].barred && (byChiu || !tableCard_->giver) && isWinning(winOf(who))) {
             candidates_.insert(byChiu ? candidates_.begin() : candidates_.end(), {who, false});
         }
@@ -227,7 +227,7 @@ void Round::offerChiuOrGoOn(bool announce) {
         return;
     }
     for (int who = 0; tableCard_ && who < static_cast<int>(players_.size()); ++who) {
-        if (holdsThree(who) && !players_[who].barred && players_[who].hand.size() >= kCopies) {
+        if (tableCard_->giver != who && players_[who].mayChiu(tableCard_->card)) {
             turn_ = who;
             step_ = Step::ChiuOffer;
             events_.push_back({Event::Kind::ChiuOffered, who, tableCard_->card});
@@ -250,10 +250,6 @@ void Round::goOn(bool announce) {
     if (announce) {
         events_.push_back({Event::Kind::TurnChanged, turn_});
     }
-}
-
-bool Round::holdsThree(int who) const {
-    return tableCard_->giver != who && players_[who].count(tableCard_->card) == kCopies - 1;
 }
 
 int Round::after(int who) const {

@@ -88,7 +88,6 @@ private:
     bool offerWin();
     void offerChiuOrGoOn(bool announce);
     void goOn(bool announce);
-    bool holdsThree(int who) const;
     int after(int who) const;
 
     std::vector<Player> players_;

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <compare>
 
+#include "sandbox/base/Random.h"
+
 namespace sandbox {
 namespace {
+
+/// A casual player lets a card go with a chance of the stock's size in this many.
+constexpr std::size_t kAlertness = 30;
 
 /// How close 19 cards are to ù; greater is better, member by member.
 struct Prospect {
@@ -116,6 +121,12 @@ Move sensibleMove(const Round& round, int who, int leastPoints) {
         }
     }
     return idleMove(round, who);
+}
+
+Move casualMove(const Round& round, int who, int leastPoints, Random& random) {
+    const Move move = sensibleMove(round, who, leastPoints);
+    const bool letsGo = move.kind == Move::Kind::Eat && random.index(kAlertness) < round.stock().size();
+    return letsGo ? idleMove(round, who) : move;
 }
 
 Move idleMove(const Round& round, int who) {

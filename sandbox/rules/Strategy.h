@@ -8,6 +8,9 @@ namespace sandbox {
 /// It commits no fault, and turns down a win worth less than leastPoints.
 Move sensibleMove(const Round& round, int who, int leastPoints);
 
+/// The same, but now and then it lets a card go that it should eat, most often early in the hand.
+Move casualMove(const Round& round, int who, int leastPoints, Random& random);
+
 /// What a time-out does: draw, pass, decline, or part with the least useful card.
 Move idleMove(const Round& round, int who);
 

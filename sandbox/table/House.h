@@ -11,6 +11,7 @@ struct House {
     Accounts& accounts;
     std::uint64_t seed;
     bool backgroundActivity = false;
+    bool casualComputers = false;
 
     // Only tests change these.
     int computersPerTable = 3;

@@ -164,6 +164,7 @@ private:
     void holdCards(Millis time);
     Millis untilCardsRest() const;
     Millis turnTime() const;
+    int leastPoints() const { return setup_.mode411 ? kLeastPoints411 : 0; }
     const std::string& uidOf(int player) const { return players_[player]->account.uid; }
     List uidsOf(const std::vector<int>& players) const;
 

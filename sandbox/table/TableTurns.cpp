@@ -31,7 +31,7 @@ std::optional<Move> Table::suggestionFor(const Member& member) const {
     if (phase_ != Phase::Playing || !member.player || !round_->awaits(*member.player)) {
         return std::nullopt;
     }
-    return sensibleMove(*round_, *member.player, setup_.mode411 ? kLeastPoints411 : 0);
+    return sensibleMove(*round_, *member.player, leastPoints());
 }
 
 void Table::requestMove(Member& member, std::optional<Move> move) {
@@ -189,7 +189,9 @@ void Table::awaitMoves() {
             step == Step::Discard ? random_.between(700ms, 1'800ms) : random_.between(400ms, 1'100ms);
         member.timer.start(untilCardsRest() + thought, [this, &member] {
             if (!member.account.computer || !house_.computersHeld) {
-                play(*member.player, *suggestionFor(member));
+                const int who = *member.player;
+                play(who, house_.casualComputers ? casualMove(*round_, who, leastPoints(), random_)
+                                                 : sensibleMove(*round_, who, leastPoints()));
             }
         });
     }

@@ -2,6 +2,7 @@
 
 #include "sandbox/base/Codec.h"
 #include "sandbox/data/BuiltInData.h"
+#include "sandbox/rules/Strategy.h"
 #include "sandbox/table/Table.h"
 
 namespace sandbox {
@@ -58,6 +59,7 @@ TEST_P(Soak, ComputerHandsEndAndLoseNeitherCardsNorMoney) {
     Clock clock(0ms);
     Accounts accounts(*fromJson(builtInData()), clock, seed, "");
     House house{clock, accounts, static_cast<std::uint64_t>(seed)};
+    house.casualComputers = true;
     int won = 0;
     Table::Observers observers;
     observers.handEnded = [&](Table&, const HandResult& result) {
@@ -99,6 +101,22 @@ TEST_P(Soak, ComputerHandsEndAndLoseNeitherCardsNorMoney) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(0, kShares));
+
+TEST(Strategy, CasualPlayersLeaveTimeForSeveralTurns) {
+    constexpr int kHands = 300;
+    constexpr std::size_t kTwoTurnsEach = 8;
+    Random random(1, "casual");
+    int shortHands = 0;
+    for (int hand = 0; hand < kHands; ++hand) {
+        Round round(dealCards({0, 1, 2, 3}, 0, {}, random), std::nullopt);
+        for (round.open(); round.step() != Step::Over;) {
+            const int who = round.awaited().front();
+            ASSERT_TRUE(round.play(who, casualMove(round, who, 0, random)));
+        }
+        shortHands += kStockSize - round.stock().size() <= kTwoTurnsEach ? 1 : 0;
+    }
+    EXPECT_LT(shortHands, kHands / 3);
+}
 
 }  // namespace
 }  // namespace sandbox
