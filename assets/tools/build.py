@@ -3,22 +3,26 @@
 
 import argparse
 import sys
+import tempfile
 from fnmatch import fnmatchcase
 from pathlib import Path
 
 from pipeline import fonts, frames, pack, preview, sheets, sounds, texts
 from pipeline.cache import Cache
-from pipeline.files import SourceError
+from pipeline.files import SourceError, publish
 from pipeline.render import render_all
 
 
 def build(out, cache):
     pictures = render_all(frames.load(), cache)
-    sheets.build(pictures, out, cache)
-    texts.build(out)
-    fonts.build(out)
-    sounds.build(out, cache)
-    pack.build(out)
+    with tempfile.TemporaryDirectory() as scratch:
+        draft = Path(scratch)
+        sheets.build(pictures, draft, cache)
+        texts.build(draft)
+        fonts.build(draft)
+        sounds.build(draft, cache)
+        pack.build(draft)
+        publish(draft, out)
 
 
 def show(pattern, target, cache):

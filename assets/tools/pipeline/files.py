@@ -34,3 +34,15 @@ def write_plist(path, value):
 
 def copy(source, path):
     write(path, source.read_bytes())
+
+
+def publish(draft, out):
+    """Brings `out` up to date with `draft`. Of its other files it removes only those that it once put there."""
+    names = sorted(str(path.relative_to(draft)) for path in draft.rglob("*") if path.is_file())
+    record = out / ".published"
+    earlier = record.read_text().splitlines() if record.exists() else []
+    for name in set(earlier).difference(names):
+        (out / name).unlink(missing_ok=True)
+    for name in names:
+        copy(draft / name, out / name)
+    write(record, "\n".join(names).encode())
