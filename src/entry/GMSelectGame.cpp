@@ -12,6 +12,8 @@
 #include "tournament/GMEventGDauUI.h"
 #include "ui/Router.h"
 #include "ui/actions/GMShake.h"
+#include "wallet/GMGameCodeUI.h"
+#include "wallet/cashout/DebugDorovuUI.h"
 
 namespace vedo {
 namespace {
@@ -56,11 +58,17 @@ void GMSelectGame::onEnter() {
     if (myData().displayName.empty()) {
         add(GMUserEditDisPlayName::create(this), kZoderShadowExtend + 3)->Show();
     }
+    if (isFullMode()) {
+        buildGiftCodeButton();
+    }
     buildEventButton();
     addLandmark({kKeySelectGame, "sl_huongdan1.png", "sl_huongdan2.png"}, {185.95, 151.7},
                 [this] { doOpenPopupHelp(); });
     buildNewsButton();
     buildZoneButtons();
+    if (isFullMode()) {
+        buildShop();
+    }
     addItemMoveFrame({1208, 549});
     showSKSActive();
 }
@@ -75,6 +83,16 @@ GMButtonFrame* GMSelectGame::addLandmark(const ButtonArt& art, Vec2 position, Ca
     auto* button = addButton(this, art, position, std::move(action));
     GMCommon::autoScaleNode(button);
     return button;
+}
+
+void GMSelectGame::buildGiftCodeButton() {
+    addLandmark({kKeyGameData, "data_gc2.png", "data_gc1.png"}, {76.14, 408.37}, [this] {
+        if (serverConfig().giftCodeEnabled) {
+            doOpenPopupGameCode();
+        } else {
+            showGMToast(packText("bs_func_coming"), 2);
+        }
+    });
 }
 
 void GMSelectGame::buildEventButton() {
@@ -120,6 +138,12 @@ void GMSelectGame::buildZoneButtons() {
     }
 }
 
+void GMSelectGame::buildShop() {
+    addButton(this, {kKeyGameData, "data_taphoa1.png", "data_taphoa2.png"}, {728.1, 367.64},
+              [this] { doOpenPopupDestroyItems(); });
+    mDestroyItemsUI = add(DebugDorovuUI::create(this), kZoderShadowExtend + 1);
+}
+
 void GMSelectGame::doOpenPopupEventSale() {
     if (mEventGDauUI) {
         mEventGDauUI->show();
@@ -132,6 +156,16 @@ void GMSelectGame::doOpenPopupHelp() {
 
 void GMSelectGame::doOpenPopupNews() {
     showPanel(mNewsUI);
+}
+
+void GMSelectGame::doOpenPopupGameCode() {
+    showPanel(mGameCodeUI);
+}
+
+void GMSelectGame::doOpenPopupDestroyItems() {
+    if (mDestroyItemsUI) {
+        mDestroyItemsUI->show();
+    }
 }
 
 void GMSelectGame::announceNews(int count) {

@@ -6,7 +6,9 @@
 
 namespace vedo {
 
+class DebugDorovuUI;
 class GMEventGDauUI;
+class GMGameCodeUI;
 class GMHeaderBarLayer;
 class GMHelpUI;
 class GMNewsUI;
@@ -36,13 +38,17 @@ protected:
 
 private:
     GMButtonFrame* addLandmark(const ButtonArt& art, Vec2 position, Callback action);
+    void buildGiftCodeButton();
     void buildEventButton();
     void buildNewsButton();
     void buildZoneButtons();
+    void buildShop();
 
     void doOpenPopupEventSale();
     void doOpenPopupHelp();
     void doOpenPopupNews();
+    void doOpenPopupGameCode();
+    void doOpenPopupDestroyItems();
 
     void announceNews(int count);
     void onGMEventAlertNews(GMJsonMessage message);
@@ -51,9 +57,12 @@ private:
 
     GMHeaderBarLayer* mHeaderBar = nullptr;
     GMEventGDauUI* mEventGDauUI = nullptr;
+    /// The cash-out window.
+    DebugDorovuUI* mDestroyItemsUI = nullptr;
     // Made when they are first opened.
     GMHelpUI* mHelpUI = nullptr;
     GMNewsUI* mNewsUI = nullptr;
+    GMGameCodeUI* mGameCodeUI = nullptr;
 
     engine::Sprite* newsBadge_ = nullptr;
     engine::Label* mLabelNews = nullptr;

@@ -12,6 +12,7 @@
 #include "entry/login/AccountForms.h"
 #include "entry/login/GMDialogForgotPass.h"
 #include "ui/dialogs/GMDialogUpdate.h"
+#include "wallet/topup/DebugZudeviz.h"
 
 namespace vedo {
 namespace {
@@ -45,6 +46,7 @@ GMLoginScene::GMLoginScene() {
     GMSelectGame::mSmartSwicthMoney = true;
     GMSelectGame::mSmartRequireActive = true;
     GMSelectGame::mSmartShowNews = true;
+    DebugZudeviz::clearCaches();
     engine::http::setTimeouts(kWebTimeout, kWebTimeout);
     GMEngine::getInstance().logoutAccountKit();
 }

@@ -5,6 +5,8 @@
 #include "services/lists/GMNewsUI.h"
 #include "support/EntrySteps.h"
 #include "tournament/GMEventGDauUI.h"
+#include "wallet/GMGameCodeUI.h"
+#include "wallet/cashout/DebugDorovuUI.h"
 
 namespace vedo::test {
 namespace {
@@ -32,6 +34,11 @@ TEST(ZoneSelection, EachBuildingLeadsToItsZoneOrItsWindow) {
     player.screenshot("entry-zones");
     visit<GMHelpUI>(player, "sl_huongdan1.png");
     visit<GMEventGDauUI>(player, "sl_sukien1.png");
+    visit<DebugDorovuUI>(player, "data_taphoa1.png");
+    visit<GMGameCodeUI>(player, "data_gc2.png");
+    serverConfig().giftCodeEnabled = false;
+    player.tap("data_gc2.png");
+    EXPECT_TRUE(player.sees(packText("bs_func_coming")));
 
     const std::pair<const char*, int> zones[] = {
         {"sl_quytoc1.png", 3}, {"sl_thuongnhan1.png", 2}, {"sl_binhdan1.png", 1}};
@@ -50,7 +57,8 @@ TEST(ZoneSelection, TheBasicModeHasNoGoldAndNoPrompts) {
     player.screenshot("entry-zones-basic");
     EXPECT_FALSE(myData().isRealMoney);
     EXPECT_FALSE(player.sees(myData().verifyMessage));
-    EXPECT_FALSE(player.findAll("sl_tintuc1.png").front()->children().front()->isVisible());
+    EXPECT_FALSE(player.sees("data_gc2.png") || player.sees("data_taphoa1.png"));
+    EXPECT_THAT(player.textsOf(player.find("sl_tintuc1.png")), testing::IsEmpty());
     visit<GMEventGDauUI>(player, "sl_sukien1.png");
 }
 
