@@ -112,6 +112,12 @@ class Names(unittest.TestCase):
     def test_text_keys_are_in_the_table_that_is_asked(self):
         self.check("text", lambda name, literal: name in keys_in_reach(literal), "chan_xuongcuoc_tom4")
 
+    def test_a_text_that_is_filled_in_has_its_mark(self):
+        for literal in LITERALS:
+            if filling := re.search(r"fillMark(s?)\(\s*(\w+)\([^()]*$", literal.before):
+                with self.subTest(literal.place):
+                    self.assertRegex(built.TABLES[filling[2]][literal.text], r"#\d" if filling[1] else r"#(?!\d)")
+
     def test_every_call_and_combination_has_a_sound(self):
         sounds = built.plist("audio/sound_chan/sound.plist")
         for key in [*map(str, range(1, 9)), *(f"end_{id}" for id in COMBINATIONS)]:
