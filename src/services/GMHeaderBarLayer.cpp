@@ -14,7 +14,8 @@
 #include "services/lists/GMRankUI.h"
 #include "ui/GMBaseScene.h"
 #include "ui/actions/GMShake.h"
-#include "ui/widgets/GMAvatarCircles.h"
+#include "wallet/store/GMInAppUI.h"
+#include "wallet/topup/DebugZudeviz.h"
 
 namespace vedo {
 namespace {
@@ -123,11 +124,7 @@ GMButtonFrame* GMHeaderBarLayer::addBarButton(const ButtonArt& art, float x, std
 }
 
 void GMHeaderBarLayer::buildButtons() {
-    auto* settings = addBarButton(barArt("sl_setting"), 1216, [this] {
-        if (!menu_->getIsOpenning()) {
-            menu_->cbOpen();
-        }
-    });
+    auto* settings = addBarButton(barArt("sl_setting"), 1216, [this] { openMenu(); });
     settingsMailBadge_ = addMailBadge(settings, kSettingsBadgeAt);
     settingsMailBadge_->setY(settingsMailBadge_->position().y - 1);
     settingsMailBadge_->parent()->run(
@@ -149,7 +146,6 @@ void GMHeaderBarLayer::buildAvatarPanel() {
 
     auto* frame = panel->addAt(engine::make<VipBadge>(myData().vip), {-8.37, 46.94});
     frame->setScale(0.8F);
-    frame->addAt(engine::make<GMAvatarCircles>(), frame->size().centre(), -1);
     onPress(frame, [this] { cbOpenUserInforDialog(); });
 
     nameLabel_ =
@@ -198,7 +194,14 @@ void GMHeaderBarLayer::buildMarquee() {
     }
 }
 
-void GMHeaderBarLayer::buildTopUpWindow() {}
+void GMHeaderBarLayer::buildTopUpWindow() {
+    if (isFullMode()) {
+        topUpUI_ = scene_->add(DebugZudeviz::create(scene_), kZoderShadowExtend + 1);
+    } else {
+        topUpUI_ = scene_->add(GMInAppUI::create(scene_), kZoderShadowExtend + 1);
+    }
+    topUpUI_->setVisible(false);
+}
 
 void GMHeaderBarLayer::registerEvents() {
     scene_->addGMEvent(kGMEventUpdateMyName, this, &GMHeaderBarLayer::onGMEventUpdateMyName);
@@ -207,6 +210,14 @@ void GMHeaderBarLayer::registerEvents() {
     scene_->addGMEvent(kGMEventBROADCAST_REFRESH_HEADER, this,
                        &GMHeaderBarLayer::onGMEventBROADCAST_REFRESH_HEADER);
     scene_->addGMEvent(kGMEventALERT_INBOX, this, &GMHeaderBarLayer::onGMEventALERT_INBOX);
+}
+
+void GMHeaderBarLayer::openMenu() {
+    if (!menu_->getIsOpenning()) {
+        // The jackpot's bubble floats over the bar at this z, and would cover the first two entries.
+        parent()->add(Ref(menu_), kZoderShadowExtend - 1);
+        menu_->cbOpen();
+    }
 }
 
 void GMHeaderBarLayer::cbOpenRankDialog() {

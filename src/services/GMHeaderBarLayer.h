@@ -65,6 +65,7 @@ private:
     void registerEvents();
 
     GMButtonFrame* addBarButton(const ButtonArt& art, float x, std::function<void()> action);
+    void openMenu();
     void showBalances();
     GMUserMeInfoUI* freshProfile();
 

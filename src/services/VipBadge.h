@@ -7,7 +7,7 @@
 
 namespace vedo {
 
-/// The ring around an avatar, with the title of the player's VIP level.
+/// The default portrait within the ring of a VIP level, with that level's title.
 class VipBadge : public GMButtonFrame {
 public:
     explicit VipBadge(std::int64_t vip = 0);

@@ -10,6 +10,8 @@ namespace vedo {
 namespace {
 
 constexpr std::size_t kShortestPassword = 6;
+/// The usual grey is lost on these half-clear fields.
+constexpr Color kHintColor{255, 246, 225};
 
 }  // namespace
 
@@ -24,14 +26,16 @@ bool GMUserChangePassDialog::init() {
 }
 
 engine::EditBox* GMUserChangePassDialog::addField(const std::string& textKey, float y) {
-    return addEditBox(panel(),
-                      {.name = textKey,
-                       .placeholder = text(textKey),
-                       .maxLength = 20,
-                       .fontSize = 24,
-                       .password = true,
-                       .fieldOpacity = 150},
-                      {panel()->size().width / 2, y});
+    auto* field = addEditBox(panel(),
+                             {.name = textKey,
+                              .placeholder = text(textKey),
+                              .maxLength = 20,
+                              .fontSize = 24,
+                              .password = true,
+                              .fieldOpacity = 150},
+                             {panel()->size().width / 2, y});
+    field->setPlaceholderColor(kHintColor);
+    return field;
 }
 
 const char* GMUserChangePassDialog::findMistake() const {
