@@ -52,7 +52,7 @@ void GMBaseGameScene::onEnter() {
                [this] { onGameSetting(); });
     addControl({kKeyRes, "res_btn_chat1.png", "res_btn_chat2.png"}, {1125, 660}, kControlsZ,
                [this] { onShowChatPopup(); });
-    // Above the declaration panel, so that the player can always ask to leave.
+    // Above the declaration panel, except for the winner, whose buttons lie there.
     addControl({kKeyRes, "res_gameback1.png", "res_gameback2.png"}, {60, 660}, 444,
                [this] { onBackButtonKey(); });
     if (enableReadyButton) {

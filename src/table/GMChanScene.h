@@ -17,6 +17,7 @@ namespace vedo {
 class GMChanDealCard;
 class GMChanXuongCuoc;
 class GMDialogSettingChan;
+class GMUserMeInfoUI;
 
 /// One table of Chắn, from the join until the player leaves or joins again. The server decides everything:
 /// the scene shows its events and sends the player's choices. Each section below has a file of its own.
@@ -238,6 +239,7 @@ private:
     void onGMEventGDauTimeVaoChungKetLuon(const table::FinalsCountdown& countdown);
     void becomeTournamentTable();
     void buildTournamentWidgets();
+    void showTopUp();
     void showCountGDau(int played, int total);
     void runActionTimeGDau(std::int64_t seconds);
     /// Vào chung kết luôn: a player left without opponents goes straight to the final.
@@ -270,6 +272,8 @@ private:
     engine::Label* waitChiuLabel = nullptr;
     GMChanXuongCuoc* xuongCuocPanel = nullptr;
     GMDialogSettingChan* settingDialog = nullptr;
+    GMUserMeInfoUI* userInfoUI = nullptr;
+    GMDialogExtend* topUpUI = nullptr;
 
     GMButtonFrame* btnAn = nullptr;
     GMButtonFrame* btnBoc = nullptr;

@@ -3,6 +3,7 @@
 
 #include "common/GMAudio.h"
 #include "engine/core/Log.h"
+#include "services/account/GMUserMeInfoUI.h"
 #include "table/GMBaseChatUI.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
@@ -19,6 +20,20 @@ template <class Range, class Predicate>
 int positionIn(const Range& range, Predicate matches) {
     const auto found = std::find_if(range.begin(), range.end(), matches);
     return found == range.end() ? -1 : static_cast<int>(found - range.begin());
+}
+
+GMUserInfoData profileOf(const GMUserData& user) {
+    return {.userName = user.userName,
+            .displayName = user.displayName,
+            .uid = user.uid,
+            .gold = user.gold,
+            .chip = user.chip,
+            .accountId = user.accountId,
+            .exp = user.exp,
+            .winCount = user.winCount,
+            .playCount = user.playCount,
+            .vip = user.vip,
+            .vipPoint = user.vipPoint};
 }
 
 }  // namespace
@@ -129,7 +144,7 @@ void GMChanScene::refreshDisplayUser() {
 
 void GMChanScene::offerKicks() {
     const auto* own = mySeat();
-    if (!own || !own->IsOwner()) {
+    if (!own || !own->IsOwner() || isHandRunning()) {
         return;
     }
     for (auto* seat : seats) {
@@ -210,6 +225,10 @@ void GMChanScene::callbackGetInfoUser(GMUserDataChan* user) {
         user->accountId = me.accountId;
         user->userName = me.userName;
         user->vipPoint = me.vipPoint;
+    }
+    showPanel(userInfoUI);
+    if (userInfoUI) {
+        userInfoUI->refeshInGameWithData(profileOf(*user));
     }
 }
 

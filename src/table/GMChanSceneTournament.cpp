@@ -6,6 +6,9 @@
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 #include "tournament/Clock.h"
+#include "wallet/store/GMInAppUI.h"
+#include "wallet/topup/DebugZudeviz.h"
+#include "common/GMDocsdk.h"
 
 namespace vedo {
 namespace {
@@ -31,6 +34,9 @@ void GMChanScene::becomeTournamentTable() {
 }
 
 void GMChanScene::buildTournamentWidgets() {
+    addControl({kKeyGameData, "data_zudeviz_in_1.png", "data_zudeviz_in_2.png"}, {1030, 660}, 335,
+               [this] { showTopUp(); });
+
     const auto addText = [this](const std::string& content, const TextStyle& style, Vec2 position) {
         return unstretched(addLabel(this, content, style, position, kControlsZ));
     };
@@ -50,6 +56,16 @@ void GMChanScene::buildTournamentWidgets() {
                              .align = engine::Align::Centre},
                             {640, 420});
     gdauWaitLabel->setVisible(false);
+}
+
+void GMChanScene::showTopUp() {
+    if (!topUpUI) {
+        topUpUI = add(isFullMode() ? Ref<GMDialogExtend>(DebugZudeviz::create(this)) : GMInAppUI::create(this),
+                      kZoderShadowExtend + 1);
+    }
+    if (topUpUI) {
+        topUpUI->show();
+    }
 }
 
 void GMChanScene::onGMEventGDauScoreInGame(const Standings& standings) {
@@ -80,8 +96,9 @@ void GMChanScene::runActionTimeGDau(std::int64_t seconds) {
     if (!gdauClockLabel) {
         return;
     }
-    runCountdown(gdauClockLabel, seconds, [](std::int64_t left) {
-        if (left % kSecondsBetweenScoreRequests == 1) {
+    runCountdown(gdauClockLabel, seconds, [seconds](std::int64_t left) {
+        // Not at the start: the answer sets the clock to this same second, and would ask again at once.
+        if (left < seconds && left % kSecondsBetweenScoreRequests == 1) {
             GMSendData::getInstance().requestScoreGDau();
         }
     });

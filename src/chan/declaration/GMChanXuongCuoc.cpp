@@ -257,8 +257,19 @@ void GMChanXuongCuoc::addDecs(const std::string& line) {
 }
 
 void GMChanXuongCuoc::addDecs2(const std::string& first, const std::string& second) {
-    auto label = resultLabel(first + second);
-    label->styleLetters(0, utf8::decode(first).size(), {130, 9, 9}, 1.1F);
+    const auto makeLine = [&](const std::string& head) {
+        auto label = resultLabel(head + second);
+        label->styleLetters(0, utf8::decode(head).size(), {130, 9, 9}, 1.1F);
+        return label;
+    };
+    auto label = makeLine(first);
+    // Where two rows are needed anyway, an amount stays together with its currency.
+    if (first.ends_with(' ')) {
+        auto stacked = makeLine(first.substr(0, first.size() - 1) + '\n');
+        if (stacked->size().height <= label->size().height) {
+            label = std::move(stacked);
+        }
+    }
     addResultLine(std::move(label));
 }
 
@@ -275,7 +286,8 @@ std::vector<std::string> GMChanXuongCuoc::resultLines() const {
     std::vector<std::string> lines;
     for (const auto& strip : resultList_->items()) {
         for (const auto& child : strip->children()) {
-            lines.push_back(static_cast<const Label&>(*child).text());
+            std::string& line = lines.emplace_back(static_cast<const Label&>(*child).text());
+            std::replace(line.begin(), line.end(), '\n', ' ');
         }
     }
     return lines;

@@ -1,6 +1,7 @@
 #include "TableJourney.h"
 
 #include "chan/declaration/GMChanXuongCuoc.h"
+#include "ui/Router.h"
 
 namespace vedo::test {
 
@@ -8,12 +9,12 @@ TableJourney::TableJourney(Size frameSize) : player({.frameSize = frameSize, .fr
     player.logIn();
 }
 
-void TableJourney::rigQuickWin(int seats) {
+void TableJourney::rigQuickWin(int seats, int ownSeat) {
     player.server().holdComputers(true);
     player.server().rigDeal(
-        {.hands = {{0, {1, 1, 3, 3, 4, 5, 7, 7, 9, 10, 12, 13, 13, 14, 16, 19, 20, 22, 22}}},
+        {.hands = {{ownSeat, {1, 1, 3, 3, 4, 5, 7, 7, 9, 10, 12, 13, 13, 14, 16, 19, 20, 22, 22}}},
          .stock = {16},
-         .dealerSeat = seats - 1});
+         .dealerSeat = (ownSeat + seats - 1) % seats});
 }
 
 void TableJourney::winQuickly() {
@@ -71,6 +72,21 @@ std::vector<std::string> TableJourney::resultLines() const {
 
 void TableJourney::waitForClearTable() {
     table.waitUntil([this] { return table.scene().cards().usedCards().empty(); }, "the table to be cleared");
+}
+
+void TableJourney::waitForLobby() {
+    player.waitUntil([this] { return router().is(&player.scene(), Screen::Lobby); }, 30, "the lobby");
+}
+
+void TableJourney::changeSettings(const std::vector<int>& rows) {
+    player.tap("sl_setting1.png");
+    player.advance(0.5);
+    for (const int row : rows) {
+        player.tap(*player.findAll<GMCheckBoxFrame>().at(row));
+    }
+    player.screenshot("table-settings");
+    player.tap(kOk);
+    player.advance(0.5);
 }
 
 }  // namespace vedo::test

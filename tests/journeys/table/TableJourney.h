@@ -24,6 +24,7 @@ protected:
     static constexpr auto kUser = "demo01";
     static constexpr auto kBackButton = "res_gameback1.png";
     static constexpr auto kReadyButton = "res_ready1.png";
+    static constexpr auto kKickButton = "sl_kick.png";
     static constexpr auto kOk = "pop_ok1.png";
     static constexpr int kXuong = 1, kChi = 3, kDiaU = 5, kBachThu = 11, kTamDo = 15, kTom = 26, kChiu = 34;
 
@@ -31,7 +32,7 @@ protected:
 
     /// Deals the player, who moves second, a hand that the first card of the stock completes: chì, địa ù,
     /// bạch thủ and tôm. The computer players are held.
-    void rigQuickWin(int seats = 4);
+    void rigQuickWin(int seats = 4, int ownSeat = 0);
     /// Plays such a hand up to the declaration.
     void winQuickly();
 
@@ -46,6 +47,9 @@ protected:
     std::vector<std::string> resultLines() const;
     /// Runs the results out.
     void waitForClearTable();
+    void waitForLobby();
+    /// Flips those rows of the settings (4-11, quick, auto-ready, sound) and confirms.
+    void changeSettings(const std::vector<int>& rows);
 
     Player player;
     TablePlayer table{player};
