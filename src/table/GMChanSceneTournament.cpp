@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/GMDocsdk.h"
 #include "net/GMSendData.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 #include "tournament/Clock.h"
 #include "wallet/store/GMInAppUI.h"
 #include "wallet/topup/DebugZudeviz.h"
-#include "common/GMDocsdk.h"
 
 namespace vedo {
 namespace {
@@ -60,8 +60,9 @@ void GMChanScene::buildTournamentWidgets() {
 
 void GMChanScene::showTopUp() {
     if (!topUpUI) {
-        topUpUI = add(isFullMode() ? Ref<GMDialogExtend>(DebugZudeviz::create(this)) : GMInAppUI::create(this),
-                      kZoderShadowExtend + 1);
+        topUpUI =
+            add(isFullMode() ? Ref<GMDialogExtend>(DebugZudeviz::create(this)) : GMInAppUI::create(this),
+                kZoderShadowExtend + 1);
     }
     if (topUpUI) {
         topUpUI->show();

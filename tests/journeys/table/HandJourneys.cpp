@@ -266,7 +266,8 @@ TEST_F(Hands, AJackpotHitShowsItsBannerAndReachesTheSeat) {
     player.screenshot("table-jackpot");
 
     EXPECT_TRUE(player.sees("1.688.000"));
-    EXPECT_TRUE(player.seesText(fillMarks(packText("movepot_fire"), {"Ba_Kien", "Chì, Bạch thủ", "5", "1.688.000"})));
+    EXPECT_TRUE(
+        player.seesText(fillMarks(packText("movepot_fire"), {"Ba_Kien", "Chì, Bạch thủ", "5", "1.688.000"})));
     EXPECT_EQ(myData().gold, table.me().money);
     player.advance(3.5);
     EXPECT_FALSE(player.sees("data_hu.png"));

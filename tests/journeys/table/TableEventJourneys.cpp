@@ -102,13 +102,14 @@ TEST_F(TableEvents, ResultLinesComeInTheirOrderWithTheLargestGainFirst) {
     send(5008, R"("xCP": "b", "pnt": 3, "cKPt": 5, "mTk": 1, "lC": [3], "wCs": [], "mCs": [2, 5],
         "lBb": {"uid": "c", "mTk": 4}, "iECJ": true, "eCJM": 300,
         "ps": [{"uid": "ME", "mX": -3000000000}, 7, {"uid": "b", "mX": 1500}, {"uid": "a", "mX": 0}])");
-    EXPECT_THAT(resultLines(),
-                ElementsAre("Bình : " + fillMark(text("chan_u_scores"), "8"),
-                            text("chan_xuongcuoc_xuongloi") + text("play_error_code1"),
-                            text("chan_xuongcuoc_xuongsai"), text("chan_xuongcuoc_xuongthieu") + "Thông, Địa ù",
-                            "Chi" + text("chan_xuongcuoc_batbaocuoi") + text("play_error_code4"),
-                            "Bình : +1.200 Quan", text("chan_xuongcuoc_anganuoi") + "+300 Quan", "An : 0 Quan",
-                            "Tôi : -3.000.000.000 Quan"));
+    EXPECT_THAT(
+        resultLines(),
+        ElementsAre("Bình : " + fillMark(text("chan_u_scores"), "8"),
+                    text("chan_xuongcuoc_xuongloi") + text("play_error_code1"),
+                    text("chan_xuongcuoc_xuongsai"), text("chan_xuongcuoc_xuongthieu") + "Thông, Địa ù",
+                    "Chi" + text("chan_xuongcuoc_batbaocuoi") + text("play_error_code4"),
+                    "Bình : +1.200 Quan", text("chan_xuongcuoc_anganuoi") + "+300 Quan", "An : 0 Quan",
+                    "Tôi : -3.000.000.000 Quan"));
     player.advance(1);
     player.screenshot("table-every-line");
 }
