@@ -51,6 +51,28 @@ TEST(Profile, AFacebookPlayerLeavesTheAccountThere) {
     EXPECT_EQ(player.server().account("demo01").serverId, 0);
 }
 
+TEST(Profile, AnotherPlayersHasNoButtonsAndHidesWhatIsUnknown) {
+    Player player;
+    player.logIn();
+    TablePlayer table(player);
+    table.sitAtNewTable(2);
+    table.waitUntil([&] { return table.state().members.size() == 2; });
+    player.advance(1);
+    for (auto* seat : player.findAll<GMChanUser>()) {
+        if (seat != &table.mySeat()) {
+            player.tapAt(seat->toWorld({}));
+        }
+    }
+    player.advance(0.5);
+    EXPECT_THAT(profileTexts(player), Contains(table.state().members.back().displayName));
+    EXPECT_FALSE(player.sees("pop_lichsu_1.png"));
+    EXPECT_FALSE(player.sees("pop_doimk1.png"));
+    player.screenshot("services-profile-other");
+
+    player.find<GMUserMeInfoUI>().refeshInGameWithData({.vip = 6, .vipPoint = -1});
+    EXPECT_THAT(profileTexts(player), Contains("******").Times(4));
+}
+
 TEST(Profile, TitlesChangeAtTheirBounds) {
     Player player;
     player.skipLoading();
