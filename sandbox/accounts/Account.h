@@ -26,6 +26,15 @@ struct Transaction {
     Millis time;
 };
 
+/// One list of a lobby.
+struct Stakes {
+    Currency currency = Currency::Gold;
+    int zone = 1;
+    Money bet = 0;
+
+    bool operator==(const Stakes&) const = default;
+};
+
 /// A person or a computer player.
 struct Account {
     std::int64_t id = 0;
@@ -40,6 +49,7 @@ struct Account {
 
     Session* session = nullptr;
     Table* table = nullptr;
+    Stakes stakes;  ///< The list asked for last. It outlasts a change of servers, as the client's lobby does.
 
     Money& balance(Currency currency) { return currency == Currency::Gold ? gold : chip; }
     /// The name to show, also before a display name is chosen.

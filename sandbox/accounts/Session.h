@@ -8,15 +8,6 @@
 
 namespace sandbox {
 
-/// One list of a lobby.
-struct Stakes {
-    Currency currency = Currency::Gold;
-    int zone = 1;
-    Money bet = 0;
-
-    bool operator==(const Stakes&) const = default;
-};
-
 /// A link to one of the game servers: numbers its messages, and remembers who uses it for what.
 class Session {
 public:
@@ -30,7 +21,6 @@ public:
 
     const int serverId;
     Account* account = nullptr;  ///< Set by the login.
-    Stakes stakes;               ///< The list asked for last.
     bool inLobby = false;
     bool followsJackpot = true;
     bool silent = false;

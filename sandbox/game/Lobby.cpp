@@ -101,23 +101,24 @@ void Lobby::enterZone(Session& session, const Value& request) const {
         return session.sendEvent(cmd::kEnterZone, {{"b", List()}, {"rs", List()}});
     }
     session.inLobby = true;
-    session.stakes = offered.front();
+    session.account->stakes = offered.front();
     List bets, tables;
     for (const Stakes& stakes : offered) {
         bets.emplace_back(stakes.bet);
-        session.stakes = stakes.bet == request["b"].integer() ? stakes : session.stakes;
+        session.account->stakes = stakes.bet == request["b"].integer() ? stakes : session.account->stakes;
     }
-    for (const Table* table : rooms_.at(session.stakes)) {
+    for (const Table* table : rooms_.at(session.account->stakes)) {
         tables.emplace_back(table->describe());
     }
-    session.sendEvent(cmd::kEnterZone, {{"b", bets}, {"dfB", session.stakes.bet}, {"rs", tables}});
+    session.sendEvent(cmd::kEnterZone, {{"b", bets}, {"dfB", session.account->stakes.bet}, {"rs", tables}});
 }
 
 Map Lobby::quickPlay(const Session& session, const Value& request) const {
     std::vector<Table*> tables;
-    for (const Stakes& stakes : stakesOf(request["aid"], session.stakes.zone)) {
+    for (const Stakes& stakes : stakesOf(request["aid"], session.account->stakes.zone)) {
         // The open tab's bet if the player can afford it, else the highest below that.
-        if (canAfford(*session.account, stakes) && (tables.empty() || stakes.bet <= session.stakes.bet)) {
+        if (canAfford(*session.account, stakes) &&
+            (tables.empty() || stakes.bet <= session.account->stakes.bet)) {
             tables = rooms_.at(stakes);
         }
     }
@@ -137,7 +138,7 @@ Map Lobby::quickPlay(const Session& session, const Value& request) const {
 }
 
 Map Lobby::createTable(const Session& session, const Value& request) {
-    const std::vector<Stakes> offered = stakesOf(request["aid"], session.stakes.zone);
+    const std::vector<Stakes> offered = stakesOf(request["aid"], session.account->stakes.zone);
     const auto stakes = std::find_if(offered.begin(), offered.end(),
                                      [&](const Stakes& each) { return each.bet == request["b"].integer(); });
     const int seats = request["Mu"].asInt().value_or(0);
@@ -208,7 +209,7 @@ void Lobby::sweep() {
 /// In each list that somebody looks at, a computer player sits down or gets up.
 void Lobby::stir() {
     for (const Account* account : house_.accounts.online()) {
-        std::vector<Table*> idle = rooms_.at(account->session->stakes);
+        std::vector<Table*> idle = rooms_.at(account->stakes);
         std::erase_if(
             idle, [](const Table* table) { return table->people() > 0 || table->phase() != Phase::Waiting; });
         if (account->session->inLobby && !idle.empty()) {

@@ -40,7 +40,7 @@ std::vector<Table*> Rooms::at(const Stakes& stakes) const {
 
 void Rooms::announceHeadCount(const Table& table) const {
     for (const Account* account : house_.accounts.online()) {
-        if (account->session->inLobby && account->session->stakes == table.setup().stakes) {
+        if (account->session->inLobby && account->stakes == table.setup().stakes) {
             account->tell(cmd::kHeadCount, {{"rid", table.setup().id}, {"uC", table.seated()}});
         }
     }

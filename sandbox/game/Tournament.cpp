@@ -139,7 +139,7 @@ void Tournament::openRound(Stage stage, const std::vector<Account*>& players) {
     const std::string roundName = stage == Stage::Final ? "Chung kết" : "Vòng loại";
     for (std::size_t number = 0; number < tables; ++number) {
         TableSetup setup{.serverId = kServerId,
-                         .name = stage == Stage::Final ? roundName : fmt::format("Bàn {}", number + 1),
+                         .name = stage == Stage::Final ? "Bàn vàng" : fmt::format("Bàn {}", number + 1),
                          .tournament = true};
         // People head the list, so dealing it out spreads them over the tables.
         for (std::size_t index = number; index < players.size(); index += tables) {
@@ -238,8 +238,8 @@ Map Tournament::describeEvent(const Account& account) const {
 
 Map Tournament::describeStandings(std::optional<int> roomId) const {
     List tables, rows;
-    for (const int each : roomIds_) {
-        tables.emplace_back(rooms_.find(each)->describe());
+    for (const Heat& heat : heats_) {
+        tables.emplace_back(heat.table->describe());
     }
     for (const Entrant& entrant : standings(roomId)) {
         rows.emplace_back(Map{{"dn", entrant.account->name()},
@@ -264,7 +264,9 @@ Map Tournament::describeStandings(std::optional<int> roomId) const {
 std::vector<Tournament::Entrant> Tournament::standings(std::optional<int> roomId) const {
     std::vector<Entrant> rows = entrants_;
     std::erase_if(rows, [&](const Entrant& entrant) {
-        return entrant.roomId == 0 || (roomId && entrant.roomId != roomId);
+        const auto seats = [&](const Heat& heat) { return heat.table->setup().id == entrant.roomId; };
+        return roomId ? entrant.roomId == 0 || entrant.roomId != roomId
+                      : std::none_of(heats_.begin(), heats_.end(), seats);
     });
     // Whoever stayed away does not beat those who played; ties go to the earlier entry.
     const auto merit = [](const Entrant& entrant) { return std::pair(entrant.hands > 0, entrant.score); };

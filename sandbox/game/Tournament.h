@@ -42,7 +42,7 @@ private:
 
     Map describeEvent(const Account& account) const;
     Map describeStandings(std::optional<int> roomId) const;
-    /// Best first; the whole field without a room.
+    /// Best first; without a room, all who play in the current round.
     std::vector<Entrant> standings(std::optional<int> roomId) const;
     Entrant& entrantOf(const Account& account);
     bool isEntered(const Account& account) const;

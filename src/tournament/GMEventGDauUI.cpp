@@ -142,9 +142,10 @@ void GMEventGDauUI::cbDangKy() {
 
 void GMEventGDauUI::onGMEventDangkyGDau(GMJsonMessage message) {
     spinner_->stopWait();
-    if (registerButton_) {
-        registerButton_->setEnabled(true);
+    if (!registerButton_) {
+        return;
     }
+    registerButton_->setEnabled(true);
     const Fields answer = message.readFields();
     if (answer.empty()) {
         return;

@@ -7,6 +7,7 @@ namespace vedo {
 namespace {
 
 constexpr float kCellPadding = 20;
+constexpr float kTextWidth = 1100;
 
 }  // namespace
 
@@ -28,10 +29,10 @@ void fillRow(GMImageViewFrame* row, Size minimum, std::span<const Column> column
 }
 
 Ref<GMImageViewFrame> makeTextItem(std::string content, float width, float padding) {
-    auto label = makeLabel(std::move(content), {.wrapWidth = 1100});
+    auto label = makeLabel(std::move(content), {.anchor = engine::kAnchorLeft, .wrapWidth = kTextWidth});
     auto item = engine::make<GMImageViewFrame>();
     item->loadBox(kClearBox, {width, label->size().height + padding});
-    item->addAt(std::move(label), item->size().centre());
+    item->addAt(std::move(label), {(width - kTextWidth) / 2, item->size().height / 2});
     return item;
 }
 

@@ -44,7 +44,7 @@ bool LobbyGDau::init() {
 }
 
 engine::Label* LobbyGDau::addClockLabel(std::string content, Vec2 position) {
-    auto* label = addLabel(this, std::move(content), {.color = {255, 201, 78}}, position, 5);
+    auto* label = addLabel(this, std::move(content), {.color = {255, 201, 78}, .outline = 2}, position, 5);
     GMCommon::autoScaleNode(label);
     label->setVisible(false);
     return label;

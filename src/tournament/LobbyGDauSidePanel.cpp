@@ -74,7 +74,8 @@ void LobbyGDau::addSideTab(engine::Node* panel, SideTab which, const char* pictu
     tab->setTitleFontPath(kFontSystem3Bold);
     tab->setTitleFontSize(24);
     tab->setTitleText(packText(titleKey));
-    // Of a closed tab only the title shows.
+    // Of a closed tab only the title shows, straight on the backdrop.
+    tab->setTitleOutline(engine::kBlack, 2);
     tab->setCascadesOpacity(false);
     tab->onClick([this, which] { openSideTab(which); });
     sidePages_[which] = {.tab = tab, .page = addNode(panel)};

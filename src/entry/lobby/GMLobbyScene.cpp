@@ -4,6 +4,7 @@
 
 #include "common/GMDocsdk.h"
 #include "common/Texts.h"
+#include "devtools/DebugSetBai.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMSendData.h"
 #include "services/GMCreateTableUI.h"
@@ -26,6 +27,7 @@ void GMLobbyScene::onEnter() {
     RoomsScene::onEnter();
     const float inset = notchInset();
     buildLists(inset);
+    DebugSetBai::loadStaticData();
     buildButtons();
     buildTitle(inset);
     showDialogWaiting();
@@ -129,6 +131,10 @@ void GMLobbyScene::callBackEnterRoom(GMItemRoom* tile) {
 }
 
 void GMLobbyScene::doQuickPlay() {
+    if (kEnableDebugSetbai) {
+        add(engine::create<DebugSetBai>(), kZoderShadowExtend + 10);
+        return;
+    }
     showDialogWaiting();
     GMSendData::getInstance().quickPlay(myData().isRealMoney);
 }
