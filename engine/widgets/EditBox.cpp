@@ -17,13 +17,26 @@ Vec2 middleOf(const Node& node) {
     return node.toWorld(node.size().centre());
 }
 
+bool takesTapAt(const EditBox& box, Vec2 localPoint) {
+    return box.isOnStage() && Widget::at(*stage().scene(), box.toWorld(localPoint)) == &box;
+}
+
+/// As behind a dialog. A box that is only partly hidden, or partly scrolled out of view, is not.
+bool isCovered(const EditBox& box) {
+    const float right = box.size().width - 1;
+    const float top = box.size().height - 1;
+    const Vec2 probes[] = {box.size().centre(), {1, 1}, {1.f, top}, {right, 1.f}, {right, top}};
+    return std::none_of(std::begin(probes), std::end(probes),
+                        [&](Vec2 probe) { return takesTapAt(box, probe); });
+}
+
 /// The boxes that a tap would reach, which leaves out those behind a dialog.
-void collectReachable(Node& scene, Node& node, std::vector<EditBox*>& boxes) {
-    if (auto* box = dynamic_cast<EditBox*>(&node); box && Widget::at(scene, middleOf(*box)) == box) {
+void collectReachable(Node& node, std::vector<EditBox*>& boxes) {
+    if (auto* box = dynamic_cast<EditBox*>(&node); box && takesTapAt(*box, box->size().centre())) {
         boxes.push_back(box);
     }
     for (const auto& child : node.children()) {
-        collectReachable(scene, *child, boxes);
+        collectReachable(*child, boxes);
     }
 }
 
@@ -125,6 +138,10 @@ void EditBox::onEnabledChanged() {
 }
 
 void EditBox::onText(const TextEvent& event) {
+    if (isCovered(*this)) {
+        dropFocus();
+        return;
+    }
     edit([&] {
         composition_ = utf8::decode(event.text);
         if (!event.composing) {
@@ -136,6 +153,10 @@ void EditBox::onText(const TextEvent& event) {
 }
 
 bool EditBox::onKey(const KeyEvent& event) {
+    if (isCovered(*this)) {
+        dropFocus();
+        return false;
+    }
     if (event.key == Key::Enter) {
         submit();
     } else if (event.key == Key::Tab) {
@@ -158,7 +179,7 @@ void EditBox::submit() {
 
 void EditBox::focusNeighbour(bool backwards) {
     std::vector<EditBox*> boxes;
-    collectReachable(*stage().scene(), *stage().scene(), boxes);
+    collectReachable(*stage().scene(), boxes);
     if (boxes.empty()) {
         return;
     }
@@ -292,6 +313,9 @@ void EditBox::scrollToShow(float caretX) {
 void EditBox::update(float dt) {
     blinkTime_ = std::fmod(blinkTime_ + dt, 2 * kBlinkSeconds);
     caret_->setVisible(focused_ && blinkTime_ < kBlinkSeconds);
+    if (isCovered(*this)) {
+        dropFocus();
+    }
 }
 
 void EditBox::draw(const DrawContext& context) {

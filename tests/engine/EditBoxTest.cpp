@@ -127,6 +127,23 @@ TEST_F(EditBoxes, TabGoesRoundTheReachableBoxesFromTheTop) {
     }
 }
 
+TEST_F(EditBoxes, ADialogOverTheWholeBoxTakesItsFocusAtOnce) {
+    Panel* cover = scene().add(make<Panel>());
+    cover->setTouchable(true);
+    cover->setSize({kSide, 110});
+    type("a");
+
+    cover->setSize({kSide, kSide});
+    type("b");
+    box->focus();
+    strike(Key::Enter);
+    EXPECT_EQ(heard, Words{"a"});
+
+    box->focus();
+    send(WheelEvent{});
+    EXPECT_FALSE(box->hasFocus()) << "no caret may blink behind the dialog";
+}
+
 TEST_F(EditBoxes, EscapeOnlyDropsTheFocusAndReturnTellsTheDelegate) {
     scene().setKeyListener(says("key"));
     send(KeyEvent{Key::Other, true});

@@ -54,6 +54,23 @@ TEST_F(Modal, AnUnstackedDialogOutlivesTheOthers) {
     EXPECT_TRUE(player.sees("stubborn"));
 }
 
+TEST_F(Modal, NothingIsTypedBehindADialog) {
+    auto* field = addEditBox(&scene(), {}, {200, 80});
+    Window* window = nullptr;
+    const std::function<void()> covers[] = {
+        [&] { scene().showDialogWaiting(); }, [&] { scene().showMessageBox("", ""); },
+        [&] { scene().showDialogServer(""); }, [&] { scene().showPanel(window); }};
+    for (const auto& cover : covers) {
+        player.type(*field, "kept");
+        cover();
+        player.pressKey(engine::Key::Backspace);
+        EXPECT_EQ(field->text(), "kept");
+        scene().forceCloseAllDialog();
+        scene().closeAllDialogSystem();
+        pause();
+    }
+}
+
 TEST_F(Modal, ADoubleTapConfirmsOnce) {
     int confirmed = 0;
     const std::function<void()> boxes[] = {[&] { scene().showMessageBox("", "", [&] { ++confirmed; }); },

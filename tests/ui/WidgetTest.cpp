@@ -126,6 +126,7 @@ TEST_F(Widgets, ADropDownReportsARowOrGivesWayToATouchBesideIt) {
     EXPECT_EQ(menu->size(), Size(374, 134));
 
     menu->pushback({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}}, false);
+    EXPECT_EQ(menu->size(), Size(374, 134)) << "once shrunk, it scrolls";
     player.tap("e");
     EXPECT_THAT(chosen, ElementsAre(-1, 5));
     EXPECT_FALSE(menu->isVisible());

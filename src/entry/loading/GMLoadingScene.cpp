@@ -17,7 +17,7 @@ GMLoadingScene::GMLoadingScene() {
     engine::http::setTimeouts(kWebTimeout, kWebTimeout);
 }
 
-// Not `GMBaseScene::init`: the dim layers and the reconnect overlay need the sprite sheets.
+// Not `GMBaseScene::init`: this screen listens to neither touches nor the back key.
 bool GMLoadingScene::init() {
     addSprite(this, {kPlainFile, "loading/login_bg.png"}, kScreenCentre);
     GMCommon::autoScaleNode(addSprite(this, {kPlainFile, "loading/load_logo.png"}, {640, 362}));

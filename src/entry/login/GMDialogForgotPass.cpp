@@ -36,12 +36,11 @@ bool GMDialogForgotPass::init(GMBaseScene* scene) {
         return false;
     }
     setGMSceneTarget(scene);
-    coverScreen(this, 100);
-    mPanel = addBox(this, {kKeyPopups, "pop_bg1.png"}, {712, 540}, kScreenCentre);
+    mPanel = buildPanel({});
+    mPanel->loadBox({kKeyPopups, "pop_bg1.png"}, {712, 540});
     addLabel(mPanel, packText("fogot_pass_title"), kDialogTitleStyle, {356, 480.74});
     buildFields();
     buildButtons();
-    GMCommon::autoScaleNode(mPanel);
     return true;
 }
 
@@ -81,17 +80,13 @@ void GMDialogForgotPass::buildButtons() {
     addButton(mPanel, kCancelButton, {461.46, 69.59}, [this] { callbackClose(); });
 }
 
-void GMDialogForgotPass::Show() {
-    stopActions();
-    setVisible(true);
-    GMAudio::getInstance().showPopUp();
-    GMCommon::createActionShowPopup(mPanel, kDialogTimeShow);
-}
-
 void GMDialogForgotPass::callbackClose() {
-    namespace act = engine::act;
+    mPanel->setEnabled(false);
     GMCommon::createActionHiddenPopup(mPanel, kDialogTimeHiden);
-    run(act::sequence(act::delay(kDialogTimeHiden), act::hide()));
+    run(engine::act::after(kDialogTimeHiden, [this] {
+        setVisible(false);
+        mPanel->setEnabled(true);
+    }));
     GMAudio::getInstance().closePopUp();
 }
 

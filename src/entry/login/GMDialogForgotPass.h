@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/widgets/Panel.h"
 #include "net/Fields.h"
-#include "ui/Layout.h"
+#include "ui/dialogs/ModalBox.h"
 
 namespace vedo {
 
@@ -12,7 +11,7 @@ class GMBaseScene;
 
 /// Resets a forgotten password with a one-time code that the account service sends to the player's
 /// phone. It exists only in the full mode, and hides rather than goes when it is closed.
-class GMDialogForgotPass : public engine::Panel, private engine::EditBoxDelegate {
+class GMDialogForgotPass : public ModalBox, private engine::EditBoxDelegate {
 public:
     /// Null in the basic mode.
     static Ref<GMDialogForgotPass> create(GMBaseScene* scene) {
@@ -24,7 +23,6 @@ public:
     GMBaseScene* getGMSceneTarget() const { return host_.get(); }
     void setGMSceneTarget(GMBaseScene* scene);
 
-    void Show();
     void callbackClose();
     /// Closes the running scene's dialogs and passes on a refusal of a changed password.
     static void responseChangePass(const Fields& answer);

@@ -80,11 +80,14 @@ bool GMLoginScene::checkErrorBaseLogin(const std::string& userName, const std::s
 
 void GMLoginScene::httpLogin(const std::string& userName, const std::string& password) {
     myData().isManualLogin = true;
-    const Query query = withDevice(
-        Query(serverConfig().idService, "login").add("username", userName).add("password", password));
-    engine::log::info("httpLogin request :: {}", redactUrl(query.url()));
-    askAccountService(query, std::bind_front(&GMLoginScene::onLoginAnswer, this, "httpLogin response",
-                                             Credentials{userName, password}));
+    const auto queryWith = [&](std::string_view secret) {
+        return withDevice(
+            Query(serverConfig().idService, "login").add("username", userName).add("password", secret));
+    };
+    engine::log::info("httpLogin request :: {}", queryWith("").url());
+    askAccountService(queryWith(password),
+                      std::bind_front(&GMLoginScene::onLoginAnswer, this, "httpLogin response",
+                                      Credentials{userName, password}));
 }
 
 void GMLoginScene::doLoginFB() {

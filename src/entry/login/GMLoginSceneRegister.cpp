@@ -79,17 +79,19 @@ void GMLoginScene::httpRegister(const std::string& userName, const std::string& 
                                 const std::string& captcha) {
     showDialogWaiting_NoneCallback();
     const auto& device = GMEngine::getInstance();
-    const Query query = Query(serverConfig().idService, "signup")
-                            .add("username", userName)
-                            .add("password", password)
-                            .add("platformId", device.getDeviceType())
-                            .add("deviceId", device.getDeviceID())
-                            .add("sessionId", mSessionId)
-                            .add("answer", captcha)
-                            .add("advertiser_id", device.getAdvertisingIdInfo());
-    engine::log::info("quorvin::httpRegister::{}", redactUrl(query.url()));
-    askAccountService(
-        query, std::bind_front(&GMLoginScene::onRegisterAnswer, this, Credentials{userName, password}));
+    const auto queryWith = [&](std::string_view secret) {
+        return Query(serverConfig().idService, "signup")
+            .add("username", userName)
+            .add("password", secret)
+            .add("platformId", device.getDeviceType())
+            .add("deviceId", device.getDeviceID())
+            .add("sessionId", mSessionId)
+            .add("answer", captcha)
+            .add("advertiser_id", device.getAdvertisingIdInfo());
+    };
+    engine::log::info("quorvin::httpRegister::{}", queryWith("").url());
+    askAccountService(queryWith(password), std::bind_front(&GMLoginScene::onRegisterAnswer, this,
+                                                           Credentials{userName, password}));
 }
 
 void GMLoginScene::onRegisterAnswer(const Credentials& credentials, const Response& response) {

@@ -27,7 +27,9 @@ void GMMenuSelect::pushback(const std::vector<GMMenuSelectData>& rows, bool repo
     if (rows.empty()) {
         return;
     }
-    fitRows(std::ssize(rows) < visibleRows_ ? static_cast<int>(rows.size()) : visibleRows_);
+    if (std::ssize(rows) < visibleRows_) {
+        fitRows(static_cast<int>(rows.size()));
+    }
     list_->clear();
     for (std::size_t n = 0; n < rows.size(); ++n) {
         appendRow(rows[n], n % 2 == 1);

@@ -29,6 +29,7 @@ TEST(Login, EveryFailureHasItsBoxStoresNothingAndLeavesTheWayOpen) {
     player.open<GMLoginScene>();
     submitLogin(player, "demo01", "a&b=c+d e");
     EXPECT_THAT(player.requests("login").back(), HasSubstr(R"("a&b=c+d e")"));
+    EXPECT_THAT(player.log(), HasSubstr("?command=login&username=demo01&password=&os="));
     player.advance(0.5);
     player.screenshot("entry-login-refused");
     acknowledge(player, "Tên đăng nhập hoặc mật khẩu không đúng.");
