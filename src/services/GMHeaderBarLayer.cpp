@@ -14,8 +14,7 @@
 #include "services/lists/GMRankUI.h"
 #include "ui/GMBaseScene.h"
 #include "ui/actions/GMShake.h"
-#include "wallet/store/GMInAppUI.h"
-#include "wallet/topup/DebugZudeviz.h"
+#include "wallet/TopUp.h"
 
 namespace vedo {
 namespace {
@@ -195,12 +194,7 @@ void GMHeaderBarLayer::buildMarquee() {
 }
 
 void GMHeaderBarLayer::buildTopUpWindow() {
-    if (isFullMode()) {
-        topUpUI_ = scene_->add(DebugZudeviz::create(scene_), kZoderShadowExtend + 1);
-    } else {
-        topUpUI_ = scene_->add(GMInAppUI::create(scene_), kZoderShadowExtend + 1);
-    }
-    topUpUI_->setVisible(false);
+    topUpUI_ = addTopUpWindow(scene_);
 }
 
 void GMHeaderBarLayer::registerEvents() {

@@ -219,7 +219,6 @@ private:
     void onGMEventMovePotFire(const table::JackpotHit& hit);
     void doExchanMoneyUser(const std::string& uid, std::int64_t change);
     void doUpdateMoneyUser(const std::string& uid, std::int64_t balance);
-    void runEffectMoney(const GMChanUser& seat, std::int64_t change);
     void runEffectMoney(const std::vector<table::MoneyChange>& changes);
     static std::string signedMoney(std::int64_t amount);
     static std::int64_t inBets(int units);

@@ -4,7 +4,6 @@
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "common/GMAudio.h"
 #include "common/GMDocsdk.h"
-#include "engine/action/Actions.h"
 #include "net/GMSendData.h"
 #include "net/Numbers.h"
 #include "table/GMChanScene.h"
@@ -17,7 +16,6 @@
 namespace vedo {
 
 using namespace table;
-namespace act = engine::act;
 
 // --- Balances
 
@@ -57,7 +55,7 @@ void GMChanScene::runEffectMoney(const std::vector<MoneyChange>& changes) {
     bool lost = false;
     for (const MoneyChange& change : changes) {
         if (const auto* seat = findUserByUID(change.uid)) {
-            runEffectMoney(*seat, change.amount);
+            seat->floatMoney(change.amount, 44, *tableLayer, 0);
             lost = lost || (isMine(seat) && change.amount < 0);
         }
     }
@@ -66,18 +64,6 @@ void GMChanScene::runEffectMoney(const std::vector<MoneyChange>& changes) {
     } else {
         GMAudio::getInstance().addMoney();
     }
-}
-
-void GMChanScene::runEffectMoney(const GMChanUser& seat, std::int64_t change) {
-    const bool toTheRight = seat.getGMIndex() == 0 || seat.getGMIndex() == 3;
-    const TextStyle style{.font = kFontSystem3Bold,
-                          .size = 44,
-                          .color = change < 0 ? kColorMoneyLoss : kColorMoneyWin,
-                          .outline = 2,
-                          .anchor = toTheRight ? engine::kAnchorLeft : engine::kAnchorRight};
-    addLabel(tableLayer, GMCommon::convertSmartMoney(change), style,
-             seat.position() + Vec2{toTheRight ? 100 : -100, -85})
-        ->run(act::sequence(act::easeExponentialOut(act::moveBy(2, {0, 85})), act::removeSelf()));
 }
 
 std::string GMChanScene::signedMoney(std::int64_t amount) {

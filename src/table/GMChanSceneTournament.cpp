@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "common/GMDocsdk.h"
 #include "net/GMSendData.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 #include "tournament/Clock.h"
-#include "wallet/store/GMInAppUI.h"
-#include "wallet/topup/DebugZudeviz.h"
+#include "wallet/TopUp.h"
 
 namespace vedo {
 namespace {
@@ -60,13 +58,9 @@ void GMChanScene::buildTournamentWidgets() {
 
 void GMChanScene::showTopUp() {
     if (!topUpUI) {
-        topUpUI =
-            add(isFullMode() ? Ref<GMDialogExtend>(DebugZudeviz::create(this)) : GMInAppUI::create(this),
-                kZoderShadowExtend + 1);
+        topUpUI = addTopUpWindow(this);
     }
-    if (topUpUI) {
-        topUpUI->show();
-    }
+    topUpUI->show();
 }
 
 void GMChanScene::onGMEventGDauScoreInGame(const Standings& standings) {

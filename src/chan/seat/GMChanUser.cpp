@@ -106,16 +106,19 @@ void GMChanUser::setMoneyExchan(std::int64_t change) {
 }
 
 void GMChanUser::runEffectAddGa(std::int64_t amount) {
-    const std::int64_t change = -std::max(amount, -std::numeric_limits<std::int64_t>::max());
+    floatMoney(saturatingMultiply(amount, -1), 36, *this, 555);
+}
+
+void GMChanUser::floatMoney(std::int64_t change, float fontSize, Node& layer, int z) const {
     // The text grows towards the middle of the table.
     const bool rightward = getGMIndex() == 0 || getGMIndex() == 3;
     const TextStyle style{.font = kFontSystem3Bold,
-                          .size = 36,
+                          .size = fontSize,
                           .color = change < 0 ? kColorMoneyLoss : kColorMoneyWin,
                           .outline = 2,
                           .anchor = rightward ? kAnchorLeft : kAnchorRight};
-    Label* label =
-        addLabel(this, GMCommon::convertSmartMoney(change), style, {rightward ? 100 : -100, -85}, 555);
+    const Vec2 start = layer.toLocal(toWorld({rightward ? 100 : -100, -85}));
+    Label* label = addLabel(&layer, GMCommon::convertSmartMoney(change), style, start, z);
     label->run(act::sequence(act::easeExponentialOut(act::moveBy(2, {0, 85})), act::removeSelf()));
 }
 

@@ -46,6 +46,8 @@ public:
     void setMoneyExchan(std::int64_t change);
     /// Floats what the seat paid into the chicken pot (gà).
     void runEffectAddGa(std::int64_t amount);
+    /// Lets a gain or a loss rise beside the seat, as a child of `layer`.
+    void floatMoney(std::int64_t change, float fontSize, engine::Node& layer, int z) const;
     void setEnableGDauScore(bool on) { scoreBadge_->setVisible(on); }
     void setGDauScore(int score);
 
