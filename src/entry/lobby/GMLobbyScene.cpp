@@ -1,5 +1,7 @@
 #include "entry/lobby/GMLobbyScene.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "common/GMDocsdk.h"

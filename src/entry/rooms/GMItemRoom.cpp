@@ -1,5 +1,7 @@
 #include "entry/rooms/GMItemRoom.h"
 
+#include <fmt/format.h>
+
 #include "common/GMCommon.h"
 #include "common/Texts.h"
 
