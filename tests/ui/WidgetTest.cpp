@@ -137,6 +137,9 @@ TEST_F(Widgets, ADropDownReportsARowOrGivesWayToATouchBesideIt) {
     player.tap("probe");
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(probeTaps, 1);
+
+    menu->clear();
+    EXPECT_GT(menu->size().height, 134);
 }
 
 TEST(PictureCache, NamesAFileInsideTheWritableFolder) {

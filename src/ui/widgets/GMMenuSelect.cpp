@@ -39,6 +39,11 @@ void GMMenuSelect::pushback(const std::vector<GMMenuSelectData>& rows, bool repo
     }
 }
 
+void GMMenuSelect::clear() {
+    list_->clear();
+    fitRows(visibleRows_);
+}
+
 void GMMenuSelect::appendRow(const GMMenuSelectData& row, bool odd) {
     auto* button = list_->append(engine::make<GMButtonFrame>(rowArt_));
     button->setNineSlice();

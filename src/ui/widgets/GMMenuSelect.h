@@ -29,7 +29,8 @@ public:
 
     /// Replaces the rows, and with `reportDefault` selects the default one. No rows change nothing.
     void pushback(const std::vector<GMMenuSelectData>& rows, bool reportDefault);
-    void clear() { list_->clear(); }
+    /// Also gives back the room that a short list took away.
+    void clear();
 
     // The look of the rows that are added from now on.
     engine::Color getFontColorItems() const { return fontColor_; }
