@@ -80,7 +80,7 @@ DebugSetBai::Page DebugSetBai::buildPage(const char* caption, const char* hint, 
     for (int index = GMCard::kChiChi; index <= GMCard::kLastIndex; ++index) {
         page.node->addAt(makeCard(index, onPick), {40 + 50 * (index - GMCard::kChiChi), 400}, index);
     }
-    addLabel(page.node, hint, kHintStyle, {kScreenCentre.x, 555});
+    addLabel(page.node, hint, kHintStyle, {kScreenCentre.x, 590});
     page.ok = addButton(page.node, {kKeyRes, "res_btntab1.png"}, {1212, 110}, [this, onOk] {
         (this->*onOk)();
         removeFromParent();

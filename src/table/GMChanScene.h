@@ -238,7 +238,6 @@ private:
     void onGMEventGDauTimeVaoChungKetLuon(const table::FinalsCountdown& countdown);
     void becomeTournamentTable();
     void buildTournamentWidgets();
-    void showTopUp();
     void showCountGDau(int played, int total);
     void runActionTimeGDau(std::int64_t seconds);
     /// Vào chung kết luôn: a player left without opponents goes straight to the final.

@@ -32,8 +32,12 @@ void GMChanScene::becomeTournamentTable() {
 }
 
 void GMChanScene::buildTournamentWidgets() {
-    addControl({kKeyGameData, "data_zudeviz_in_1.png", "data_zudeviz_in_2.png"}, {1030, 660}, 335,
-               [this] { showTopUp(); });
+    topUpUI = addTopUpWindow(this);
+    addControl({kKeyGameData, "data_zudeviz_in_1.png", "data_zudeviz_in_2.png"}, {1030, 660}, 335, [this] {
+        if (topUpUI) {
+            topUpUI->show();
+        }
+    });
 
     const auto addText = [this](const std::string& content, const TextStyle& style, Vec2 position) {
         return unstretched(addLabel(this, content, style, position, kControlsZ));
@@ -54,13 +58,6 @@ void GMChanScene::buildTournamentWidgets() {
                              .align = engine::Align::Centre},
                             {640, 420});
     gdauWaitLabel->setVisible(false);
-}
-
-void GMChanScene::showTopUp() {
-    if (!topUpUI) {
-        topUpUI = addTopUpWindow(this);
-    }
-    topUpUI->show();
 }
 
 void GMChanScene::onGMEventGDauScoreInGame(const Standings& standings) {

@@ -10,7 +10,9 @@ namespace vedo {
 GMDialogExtend* addTopUpWindow(GMBaseScene* scene) {
     const auto window =
         isFullMode() ? Ref<GMDialogExtend>(DebugZudeviz::create(scene)) : GMInAppUI::create(scene);
-    window->setVisible(false);
+    if (window) {
+        window->setVisible(false);
+    }
     return scene->add(window, kZoderShadowExtend + 1);
 }
 

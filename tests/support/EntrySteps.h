@@ -2,6 +2,7 @@
 
 #include "entry/GMSelectGame.h"
 #include "entry/login/GMLoginScene.h"
+#include "net/GMSendData.h"
 #include "support/Player.h"
 
 namespace vedo::test {
@@ -33,6 +34,18 @@ inline void acknowledge(Player& player, const std::string& content) {
     player.waitFor(content);
     player.tap("pop_ok1.png");
     player.advance(0.5);
+}
+
+/// A build that offers the deal-fixing window opens that with the lobby's button, so there the request
+/// is sent without it.
+inline void quickPlay(Player& player) {
+    if (kEnableDebugSetbai) {
+        player.scene().showDialogWaiting();
+        GMSendData::getInstance().quickPlay(myData().isRealMoney);
+        player.settle();
+    } else {
+        player.tap("res_quickplay1.png");
+    }
 }
 
 inline void logOut(Player& player) {

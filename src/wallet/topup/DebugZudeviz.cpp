@@ -69,7 +69,7 @@ void DebugZudeviz::initIAP(engine::Node* page) {
 
 void DebugZudeviz::onEnter() {
     GMDialogExtend::onEnter();
-    if (mVecZudevizItemsDistribute.empty() || cachedAccountId_ != myData().accountId) {
+    if (mVecZudevizItemsDistribute.empty()) {
         requestOffers();
         return;
     }
@@ -116,7 +116,6 @@ void DebugZudeviz::cbResponseListItem(const Fields& answer) {
     const Fields offers = answer.map("data");
     clearCaches();
     clearRows();
-    cachedAccountId_ = myData().accountId;
 
     if (const std::string key = packText("friends"); hasNamedList(offers, key)) {
         for (const Fields& provider : offers.maps(key)) {

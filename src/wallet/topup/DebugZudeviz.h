@@ -92,8 +92,6 @@ private:
     /// By the cost of the SMS.
     static std::map<std::int64_t, ZudevizItemsValue> mMapDatasSKS;
     static std::vector<SKS_DATA> mVecDatasSKS;
-    /// The account that the cached SMS texts credit.
-    static inline std::int64_t cachedAccountId_ = 0;
 
     TabRow tabs_{[this](int tab) { Open(tab); }};
     std::vector<engine::Node*> pages_;

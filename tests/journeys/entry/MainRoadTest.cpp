@@ -10,7 +10,7 @@ TEST(MainRoad, ANewUserGetsFromTheLaunchToAFinishedHand) {
     launchToLogin(player);
     submitLogin(player);
     player.tap("sl_binhdan1.png");
-    player.tap("res_quickplay1.png");
+    quickPlay(player);
     player.waitForScene<GMChanScene>();
 
     TablePlayer table(player);

@@ -8,7 +8,6 @@
 namespace vedo::test {
 namespace {
 
-constexpr auto kQuickPlay = "res_quickplay1.png";
 constexpr auto kCreateTable = "res_taoban1.png";
 
 class Lobby : public LobbyJourney {
@@ -175,7 +174,7 @@ TEST_F(Lobby, ATableCanStillBeCreatedAfterARefusalOnTheOtherServer) {
 
 TEST_F(Lobby, QuickPlayShowsARefusalOrTakesTheServersChoice) {
     player.server().setBalances(kUser, 0, 0);
-    player.tap(kQuickPlay);
+    quickPlay(player);
     acknowledge(player, "Bạn không đủ tiền để chơi ở khu này.");
     push(R"({"cmd": 307, "mgs": "Hết chỗ.", "ri": {"rid": 1, "sid": 1}})");
     acknowledge(player, "Hết chỗ.");
@@ -184,7 +183,7 @@ TEST_F(Lobby, QuickPlayShowsARefusalOrTakesTheServersChoice) {
     EXPECT_FALSE(isWaiting());
 
     player.server().setBalances(kUser, 50000, 0);
-    player.tap(kQuickPlay);
+    quickPlay(player);
     EXPECT_EQ(waitForSeat().bet, 100);
 }
 
@@ -237,7 +236,7 @@ TEST_F(BasicLobby, OffersChipsOnlyAndNoJackpot) {
     EXPECT_FALSE(player.sees("res_tab_swap2.png"));
     EXPECT_FALSE(player.sees("data_coffer.png"));
     photograph("lobby-basic");
-    player.tap(kQuickPlay);
+    quickPlay(player);
     EXPECT_EQ(waitForSeat().bet, 1000);
 }
 
