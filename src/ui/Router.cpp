@@ -1,5 +1,8 @@
 #include "ui/Router.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Log.h"
 
 namespace vedo {
@@ -39,12 +42,9 @@ bool Router::is(const GMBaseScene* scene, Screen screen) const {
 }
 
 const char* Router::nameOf(const GMBaseScene* scene) const {
-    for (const auto& [screen, route] : routes_) {
-        if (route.matches(scene)) {
-            return screenName(screen);
-        }
-    }
-    return "unnamed";
+    const auto found = std::find_if(routes_.rbegin(), routes_.rend(),
+                                    [scene](const auto& entry) { return entry.second.matches(scene); });
+    return found != routes_.rend() ? screenName(found->first) : "unnamed";
 }
 
 }  // namespace vedo

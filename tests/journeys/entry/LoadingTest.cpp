@@ -139,6 +139,8 @@ TEST(Loading, AServiceThatIsDownBrokenOrSlowCanBeTriedAgain) {
     engine::http::setTimeouts(std::chrono::seconds(8), std::chrono::seconds(8));
     player.server().releaseHeld();
     retry(player);
+    // A request that timed out before it arrived has left its hold to this one.
+    player.server().releaseHeld();
     player.waitForScene<GMLoginScene>();
     EXPECT_TRUE(isFullMode());
 }

@@ -1,3 +1,4 @@
+#include "engine/stage/Stage.h"
 #include "net/GMConnection.h"
 #include "support/EntrySteps.h"
 #include "support/TablePlayer.h"
@@ -38,11 +39,12 @@ TEST_P(Resume, ALoginAtEitherServerGoesStraightBackIntoTheRunningHand) {
     submitLogin(player);
     player.server().releaseHeld();
     while (myData().accessToken.empty()) {
-        player.stepFrame();
+        engine::stage().step(0);
     }
     servers = both;
     player.waitForScene<GMChanScene>();
 
+    EXPECT_THAT(player.log(), testing::HasSubstr("Screen: login"));
     EXPECT_THAT(player.log(), testing::Not(testing::HasSubstr("Screen: zone selection")));
     table.playHand();
     EXPECT_EQ(table.differences(), "");

@@ -143,5 +143,16 @@ TEST(ZoneSelection, ATournamentThatBeganWhileThePlayerWasAwayCallsThemToTheirTab
     EXPECT_FALSE(player.isOn<GMSelectGame>());
 }
 
+TEST(ZoneSelection, TheEndOfATournamentClosesItsWindow) {
+    Player player;
+    logInAs(player, "demo01");
+    player.tap("sl_sukien1.png");
+    player.advance(0.5);
+    player.scene().doProcessEndGDau("Hết giải", false);
+    acknowledge(player, "Hết giải");
+    EXPECT_THAT(player.findAll<GMEventGDauUI>(), testing::IsEmpty());
+    EXPECT_TRUE(player.canTap("sl_binhdan1.png"));
+}
+
 }  // namespace
 }  // namespace vedo::test
