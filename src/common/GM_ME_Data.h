@@ -104,6 +104,8 @@ struct GMUserInfoData {
     std::int64_t exp = 0;
     int winCount = 0;
     int playCount = 0;
+    /// Spare; shown nowhere.
+    std::int64_t extraValue = 0;
     std::int64_t vip = 0;
     std::int64_t vipPoint = 0;
 };

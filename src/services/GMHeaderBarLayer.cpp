@@ -78,7 +78,7 @@ GMUserInfoData ownProfile() {
 
 }  // namespace
 
-GMHeaderBarLayer::GMHeaderBarLayer(GMBaseScene* scene) : scene_(scene) {
+GMHeaderBarLayer::GMHeaderBarLayer(GMBaseScene* scene) : GMSceneTarget_(scene) {
     engine::http::setTimeouts(kWebTimeout, kWebTimeout);
 }
 
@@ -94,7 +94,7 @@ void GMHeaderBarLayer::onEnter() {
     buildButtons();
     buildAvatarPanel();
     buildMarquee();
-    if (scene_) {
+    if (GMSceneTarget_) {
         buildTopUpWindow();
         registerEvents();
     }
@@ -104,8 +104,8 @@ void GMHeaderBarLayer::buildMenu() {
     menu_ = addAt(engine::make<GMScrollMenu>(), {1114.21, 609.07}, 10);
     menu_->setDistance2Item(60);
     menu_->pushBackButton(barArt("sl_back"), [this] {
-        if (onQuit_) {
-            onQuit_();
+        if (CallBackQuit_) {
+            CallBackQuit_();
         }
     });
     auto* mail = menu_->pushBackButton(barArt("sl_email"), [this] { cbOpenInboxDialog(); });
@@ -130,8 +130,10 @@ void GMHeaderBarLayer::buildButtons() {
         act::forever(act::sequence(GMShake::create(1, 3), act::delay(2), act::place(kSettingsBadgeAt))));
 
     addBarButton(barArt("sl_rank"), 1116, [this] { cbOpenRankDialog(); });
-    if (isLobby_) {
-        addBarButton(barArt("res_gameback", kKeyRes), 1016, [this] { scene_->onBackButtonKey(); })->setZ(444);
+    if (IsLobbyScene_) {
+        addBarButton(barArt("res_gameback", kKeyRes), 1016, [this] {
+            GMSceneTarget_->onBackButtonKey();
+        })->setZ(444);
     } else if (isFullMode()) {
         addBarButton(barArt("data_facebook", kKeyGameData), 1016, openFanPage);
     }
@@ -145,6 +147,7 @@ void GMHeaderBarLayer::buildAvatarPanel() {
 
     auto* frame = panel->addAt(engine::make<VipBadge>(myData().vip), {-8.37, 46.94});
     frame->setScale(0.8F);
+    avatarCircle_ = frame->portrait();
     onPress(frame, [this] { cbOpenUserInforDialog(); });
 
     nameLabel_ =
@@ -178,7 +181,7 @@ void GMHeaderBarLayer::buildBalances(engine::Node* panel) {
 
 void GMHeaderBarLayer::buildMarquee() {
     // With no third button, the marquee takes its place.
-    const bool wide = !isFullMode() && !isLobby_;
+    const bool wide = !isFullMode() && !IsLobbyScene_;
     slideText_ = addAt(engine::make<GMClippingText>(), {wide ? 716 : 666, 655});
     slideText_->initWithSpriteBG(engine::Sprite::create(
         frameOf({kKeyRes, wide ? "res_slide_mess_bg2.png" : "res_slide_mess_bg.png"})));
@@ -194,16 +197,16 @@ void GMHeaderBarLayer::buildMarquee() {
 }
 
 void GMHeaderBarLayer::buildTopUpWindow() {
-    topUpUI_ = addTopUpWindow(scene_);
+    topUpUI_ = addTopUpWindow(GMSceneTarget_);
 }
 
 void GMHeaderBarLayer::registerEvents() {
-    scene_->addGMEvent(kGMEventUpdateMyName, this, &GMHeaderBarLayer::onGMEventUpdateMyName);
-    scene_->addGMEvent(kGMEventUpdateMyMoney, this, &GMHeaderBarLayer::onGMEventUpdateMyMoney);
-    scene_->addGMEvent(kGMEventUpdateMyAvatar, this, &GMHeaderBarLayer::onGMEventUpdateMyAvatar);
-    scene_->addGMEvent(kGMEventBROADCAST_REFRESH_HEADER, this,
-                       &GMHeaderBarLayer::onGMEventBROADCAST_REFRESH_HEADER);
-    scene_->addGMEvent(kGMEventALERT_INBOX, this, &GMHeaderBarLayer::onGMEventALERT_INBOX);
+    GMSceneTarget_->addGMEvent(kGMEventUpdateMyName, this, &GMHeaderBarLayer::onGMEventUpdateMyName);
+    GMSceneTarget_->addGMEvent(kGMEventUpdateMyMoney, this, &GMHeaderBarLayer::onGMEventUpdateMyMoney);
+    GMSceneTarget_->addGMEvent(kGMEventUpdateMyAvatar, this, &GMHeaderBarLayer::onGMEventUpdateMyAvatar);
+    GMSceneTarget_->addGMEvent(kGMEventBROADCAST_REFRESH_HEADER, this,
+                               &GMHeaderBarLayer::onGMEventBROADCAST_REFRESH_HEADER);
+    GMSceneTarget_->addGMEvent(kGMEventALERT_INBOX, this, &GMHeaderBarLayer::onGMEventALERT_INBOX);
 }
 
 void GMHeaderBarLayer::openMenu() {
@@ -215,11 +218,11 @@ void GMHeaderBarLayer::openMenu() {
 }
 
 void GMHeaderBarLayer::cbOpenRankDialog() {
-    scene_->showPanel(rankUI_);
+    GMSceneTarget_->showPanel(rankUI_);
 }
 
 void GMHeaderBarLayer::cbOpenInboxDialog() {
-    scene_->showPanel(inboxUI_);
+    GMSceneTarget_->showPanel(inboxUI_);
 }
 
 void GMHeaderBarLayer::cbOpenKapDialog() {
@@ -238,7 +241,7 @@ void GMHeaderBarLayer::cbOpenUserInfor2Dialog() {
 
 GMUserMeInfoUI* GMHeaderBarLayer::freshProfile() {
     if (!userInfoUI_) {
-        userInfoUI_ = scene_->add(GMUserMeInfoUI::create(scene_), kZoderShadowExtend + 1);
+        userInfoUI_ = GMSceneTarget_->add(GMUserMeInfoUI::create(GMSceneTarget_), kZoderShadowExtend + 1);
     }
     userInfoUI_->refeshWithData(ownProfile());
     return userInfoUI_;

@@ -11,6 +11,7 @@
 
 namespace vedo {
 
+class GMAvatarCircles;
 class GMBaseScene;
 class GMDialogExtend;
 class GMInboxUI;
@@ -29,14 +30,14 @@ public:
     /// Gives a running scene its bar, whose ways back lead to the scene's `onBackButtonKey`.
     static GMHeaderBarLayer* addTo(GMBaseScene* scene, Host host);
 
-    GMBaseScene* getGMSceneTarget() const { return scene_; }
-    void setGMSceneTarget(GMBaseScene* scene) { scene_ = scene; }
-    bool getIsLobbyScene() const { return isLobby_; }
+    GMBaseScene* getGMSceneTarget() const { return GMSceneTarget_; }
+    void setGMSceneTarget(GMBaseScene* scene) { GMSceneTarget_ = scene; }
+    bool getIsLobbyScene() const { return IsLobbyScene_; }
     /// Counts only before the bar is built.
-    void setIsLobbyScene(bool isLobby) { isLobby_ = isLobby; }
+    void setIsLobbyScene(bool isLobby) { IsLobbyScene_ = isLobby; }
     /// What the drop-down's back entry does.
-    std::function<void()> getCallBackQuit() const { return onQuit_; }
-    void setCallBackQuit(std::function<void()> onQuit) { onQuit_ = std::move(onQuit); }
+    std::function<void()> getCallBackQuit() const { return CallBackQuit_; }
+    void setCallBackQuit(std::function<void()> onQuit) { CallBackQuit_ = std::move(onQuit); }
 
     void cbOpenRankDialog();
     void cbOpenInboxDialog();
@@ -76,9 +77,9 @@ private:
     void onGMEventBROADCAST_REFRESH_HEADER(GMJsonMessage message);
     void onGMEventALERT_INBOX(GMJsonMessage message);
 
-    GMBaseScene* scene_;
-    std::function<void()> onQuit_;
-    bool isLobby_ = false;
+    GMBaseScene* GMSceneTarget_;
+    std::function<void()> CallBackQuit_;
+    bool IsLobbyScene_ = false;
 
     // The popups are children of the scene.
     GMRankUI* rankUI_ = nullptr;
@@ -89,6 +90,7 @@ private:
     GMScrollMenu* menu_ = nullptr;
     engine::Label* goldLabel_ = nullptr;
     engine::Label* chipLabel_ = nullptr;
+    GMAvatarCircles* avatarCircle_ = nullptr;
     engine::Label* nameLabel_ = nullptr;
     GMClippingText* slideText_ = nullptr;
     engine::Label* menuMailBadge_ = nullptr;

@@ -45,7 +45,7 @@ GMScrollMenu::GMScrollMenu() : backgroundSprite_(addSprite(this, {kKeySelectGame
 }
 
 void GMScrollMenu::pushBackItem(Ref<engine::Node> item) {
-    item->setVisible(open_);
+    item->setVisible(IsOpenning_);
     menuItems_.push_back(addAt(std::move(item), {}));
 }
 
@@ -82,7 +82,7 @@ void GMScrollMenu::pushBackCheckbox(const ButtonArt& first, const ButtonArt& sec
 }
 
 void GMScrollMenu::cbOpen() {
-    open_ = true;
+    IsOpenning_ = true;
     int index = 0;
     for (auto* item : menuItems_) {
         unroll(item, index, act::moveTo(travelTime(index), getPositionItemByIndex(index)));
@@ -92,7 +92,7 @@ void GMScrollMenu::cbOpen() {
 }
 
 void GMScrollMenu::cbClose() {
-    open_ = false;
+    IsOpenning_ = false;
     int index = 0;
     for (auto* item : menuItems_) {
         rollUp(item, index, act::moveTo(travelTime(index), {}));
@@ -105,7 +105,7 @@ bool GMScrollMenu::takesTouch(const engine::Touch& touch) {
     if (backgroundSprite_->isVisible() && backgroundSprite_->containsWorldPoint(touch.location)) {
         return true;
     }
-    if (!open_) {
+    if (!IsOpenning_) {
         return false;
     }
     cbClose();

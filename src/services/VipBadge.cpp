@@ -13,7 +13,7 @@ constexpr std::uint32_t kHighestLevel = 5;
 VipBadge::VipBadge(std::int64_t vip) : title_(addSprite(this, {}, {}, 1)) {
     setName("avatar");
     setLevel(vip);
-    addAt(engine::make<GMAvatarCircles>(), size().centre(), -1);
+    portrait_ = addAt(engine::make<GMAvatarCircles>(), size().centre(), -1);
 }
 
 void VipBadge::setLevel(std::int64_t vip) {

@@ -6,9 +6,8 @@
 #include "common/Texts.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMSendData.h"
-#include "tournament/Clock.h"
-#include "tournament/ListItems.h"
 #include "tournament/LobbyGDau.h"
+#include "ui/ListItems.h"
 
 namespace vedo {
 namespace {
@@ -75,7 +74,7 @@ void GMEventGDauUI::loadDatas(const std::string& name, const std::string& descri
     std::string content = helpText("gdau_help");
     GMCommon::replaceString(content, "##1", isDescribed ? "\n" + name + "\n" : "");
     GMCommon::replaceString(content, "##2", isDescribed ? "\n" + description + "\n" : "");
-    list_->append(makeTextItem(std::move(content), kListSize.width, 30));
+    list_->append(makeTextItem(std::move(content), kListSize.width, 1100, 30));
 }
 
 void GMEventGDauUI::onGMEventThongTinGDau(GMJsonMessage message) {
@@ -112,6 +111,10 @@ void GMEventGDauUI::presentTournament(const Fields& tournament,
         return;
     }
     secondsToStart_ = secondsUntil(tournament, "sTT");
+    // The countdown rests at zero, and would leave its last text standing.
+    if (auto* clock = startClock_.get(); clock && secondsToStart_ == 0) {
+        clock->setVisible(false);
+    }
 }
 
 void GMEventGDauUI::runActionTimeHetHanDangKy(std::int64_t seconds) {
@@ -128,7 +131,7 @@ void GMEventGDauUI::updateTimeBatDau() {
     auto* startClock = startClock_.get();
     const auto* registrationClock = registrationClock_.get();
     if (startClock && registrationClock) {
-        startClock->setText(convertTimeGDau(secondsToStart_));
+        startClock->setText(convertTime(secondsToStart_));
         startClock->setVisible(secondsToStart_ > 0 && !registrationClock->isVisible() &&
                                !registeredName_.empty());
     }
@@ -160,13 +163,12 @@ void GMEventGDauUI::onGMEventDangkyGDau(GMJsonMessage message) {
     offeredId_.clear();
     forceCloseWithCallBack();
     GMSendData::getInstance().getMyMoney();
-    showNotice(fillMark(packText("gdau_resdangky0"), convertTimeGDau(secondsToStart_)));
+    showNotice(fillMark(packText("gdau_resdangky0"), convertTime(secondsToStart_)));
 }
 
 void GMEventGDauUI::cbThamGia() {
     if (secondsToStart_ > 0) {
-        showNotice(
-            fillMarks(packText("gdau_not_start"), {registeredName_, convertTimeGDau(secondsToStart_)}));
+        showNotice(fillMarks(packText("gdau_not_start"), {registeredName_, convertTime(secondsToStart_)}));
         return;
     }
     myData().zoneGroup = kLobbyZoneGDau;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tournament/Clock.h"
 #include "ui/GMBaseScene.h"
 #include "ui/dialogs/GMDialogExtend.h"
 
@@ -21,6 +22,8 @@ public:
 
     /// Also asks for fresh information.
     void show() override;
+
+    static std::string convertTime(std::int64_t seconds) { return convertTimeGDau(seconds); }
 
 protected:
     void onEnter() override;

@@ -4,7 +4,6 @@
 #include "common/Texts.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMSendData.h"
-#include "tournament/Clock.h"
 #include "ui/Tournament.h"
 
 namespace vedo {

@@ -4,10 +4,10 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "entry/rooms/RoomsScene.h"
+#include "tournament/Clock.h"
 
 namespace vedo {
 
@@ -38,6 +38,8 @@ public:
     void doProcessEndGDau(const std::string& content, bool isPrizeList) override;
     void reConnectToServer() override;
 
+    static std::string convertTimeGDau(std::int64_t seconds) { return vedo::convertTimeGDau(seconds); }
+
 protected:
     void onEnter() override;
     void registerGMEvent() override;
@@ -51,9 +53,8 @@ private:
         engine::Node* page = nullptr;
         engine::ListView* list = nullptr;
     };
-    /// Room id and server id: each server numbers its rooms by itself.
-    using TableKey = std::pair<int, int>;
-    using Texts = std::vector<std::string>;
+    using PlayerRow = std::array<std::string, 3>;
+    using ScoreRow = std::array<std::string, 4>;
 
     engine::Label* addClockLabel(std::string content, Vec2 position);
     void requestFirstListing();
@@ -72,13 +73,18 @@ private:
     void showStandingsIfDecided();
     /// Replaces both side lists.
     void listPlayers(const std::vector<Fields>& lines);
+    void listStandings(const std::vector<GDauUserData>& players);
 
-    static std::map<TableKey, std::vector<GDauUserData>> fillUSerByRoom(
-        const std::vector<GDauUserData>& players);
+    /// The players by table key. `keys` gets each key once, as first seen, and `titles` its title.
+    static std::map<std::string, std::vector<GDauUserData>> fillUSerByRoom(
+        const std::vector<GDauUserData>& players, std::vector<std::string>& keys,
+        std::map<std::string, std::string>& titles);
+    /// A table's key, such as "12,A". It names the server too, as each numbers its rooms by itself.
+    static std::string getNameShortGDau(int roomId, int serverId);
     static std::string getNameTypeTableGDau(const std::string& roomName, int round);
-    static Ref<GMImageViewFrame> gdauTab1CreateItem(const Texts& texts);
-    static Ref<GMImageViewFrame> gdauTab2CreateItem(const Texts& texts, bool bottomLine);
-    static Ref<GMImageViewFrame> gdauTab2CreateTable(std::vector<Texts> rows, const std::string& title);
+    static Ref<GMImageViewFrame> gdauTab1CreateItem(const PlayerRow& texts);
+    static Ref<GMImageViewFrame> gdauTab2CreateItem(const ScoreRow& texts, bool topLine, bool bottomLine);
+    static Ref<GMImageViewFrame> gdauTab2CreateTable(std::vector<ScoreRow> rows, const std::string& title);
 
     std::array<SidePage, 2> sidePages_{};
     engine::Label* clock_ = nullptr;

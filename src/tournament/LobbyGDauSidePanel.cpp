@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "common/Texts.h"
-#include "tournament/ListItems.h"
 #include "tournament/LobbyGDau.h"
+#include "ui/ListItems.h"
 #include "ui/Tournament.h"
 #include "ui/widgets/GMButtonFrameWithLabel.h"
 
@@ -30,8 +30,7 @@ constexpr std::size_t kSeatsAtTable = 4;
 constexpr float kTableTitleHeight = 50;
 
 Ref<GMImageViewFrame> makeRow(Size minimum, std::span<const Column> columns,
-                              std::initializer_list<float> separators,
-                              const std::vector<std::string>& texts) {
+                              std::initializer_list<float> separators, std::span<const std::string> texts) {
     std::vector<Cell> cells;
     cells.reserve(texts.size());
     for (const std::string& content : texts) {
@@ -103,9 +102,7 @@ void LobbyGDau::listPlayers(const std::vector<Fields>& lines) {
         return;
     }
     auto* playerList = sidePages_[kPlayersTab].list;
-    auto* tableList = sidePages_[kStandingsTab].list;
     playerList->clear();
-    tableList->clear();
 
     std::vector<GDauUserData> players;
     for (const Fields& line : lines) {
@@ -116,42 +113,68 @@ void LobbyGDau::listPlayers(const std::vector<Fields>& lines) {
                                                GMCommon::cutString(player.displayName, kPlayerNameBytes),
                                                player.roomDisplayName}));
     }
+    listStandings(players);
+}
 
-    for (const auto& [key, seated] : fillUSerByRoom(players)) {
-        std::vector<Texts> rows;
-        for (const GDauUserData& player : seated) {
+void LobbyGDau::listStandings(const std::vector<GDauUserData>& players) {
+    std::vector<std::string> keys;
+    std::map<std::string, std::string> titles;
+    const auto tables = fillUSerByRoom(players, keys, titles);
+    std::stable_sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) {
+        return tables.at(a).front().roomId < tables.at(b).front().roomId;
+    });
+
+    auto* tableList = sidePages_[kStandingsTab].list;
+    tableList->clear();
+    for (const std::string& key : keys) {
+        std::vector<ScoreRow> rows;
+        for (const GDauUserData& player : tables.at(key)) {
             rows.push_back({std::to_string(rows.size() + 1),
                             GMCommon::cutString(player.displayName, kScoreNameBytes),
                             std::to_string(player.gamesPlayed), std::to_string(player.score)});
         }
-        const GDauUserData& first = seated.front();
-        tableList->append(
-            gdauTab2CreateTable(std::move(rows), getNameTypeTableGDau(first.roomDisplayName, first.round)));
+        tableList->append(gdauTab2CreateTable(std::move(rows), titles.at(key)));
     }
 }
 
-std::map<LobbyGDau::TableKey, std::vector<LobbyGDau::GDauUserData>> LobbyGDau::fillUSerByRoom(
-    const std::vector<GDauUserData>& players) {
-    std::map<TableKey, std::vector<GDauUserData>> tables;
+std::map<std::string, std::vector<LobbyGDau::GDauUserData>> LobbyGDau::fillUSerByRoom(
+    const std::vector<GDauUserData>& players, std::vector<std::string>& keys,
+    std::map<std::string, std::string>& titles) {
+    std::map<std::string, std::vector<GDauUserData>> tables;
     for (const GDauUserData& player : players) {
-        tables[{player.roomId, player.serverId}].push_back(player);
+        const std::string key = getNameShortGDau(player.roomId, player.serverId);
+        auto& seated = tables[key];
+        if (seated.empty()) {
+            keys.push_back(key);
+            titles[key] = getNameTypeTableGDau(player.roomDisplayName, player.round);
+        }
+        seated.push_back(player);
     }
     return tables;
+}
+
+std::string LobbyGDau::getNameShortGDau(int roomId, int serverId) {
+    constexpr const char* kLetters[] = {"", "A", "B", "C", "D", "E", "F"};
+    const bool hasLetter = serverId >= 0 && serverId < std::ssize(kLetters);
+    return fmt::format("{},{}", roomId, hasLetter ? kLetters[serverId] : std::to_string(serverId));
 }
 
 std::string LobbyGDau::getNameTypeTableGDau(const std::string& roomName, int round) {
     return round > 0 ? roomName + " - " + packTextOr(fmt::format("gdau_type{}", round)) : roomName;
 }
 
-Ref<GMImageViewFrame> LobbyGDau::gdauTab1CreateItem(const Texts& texts) {
+Ref<GMImageViewFrame> LobbyGDau::gdauTab1CreateItem(const PlayerRow& texts) {
     auto row = makeRow(kPlayerRowSize, kPlayerColumns, {60.45, 275.99}, texts);
     addRule(row.get(), 0);
     addRule(row.get(), row->size().height);
     return row;
 }
 
-Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateItem(const Texts& texts, bool bottomLine) {
+Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateItem(const ScoreRow& texts, bool topLine, bool bottomLine) {
     auto row = makeRow(kScoreRowSize, kScoreColumns, {54.45, 220.73, 338.22}, texts);
+    if (topLine) {
+        addRule(row.get(), row->size().height);
+    }
     if (bottomLine) {
         addRule(row.get(), 0);
     }
@@ -159,9 +182,9 @@ Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateItem(const Texts& texts, bool bot
 }
 
 // It grows for more players than a table seats, as when those who are out share "no room".
-Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateTable(std::vector<Texts> rows, const std::string& title) {
+Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateTable(std::vector<ScoreRow> rows, const std::string& title) {
     rows.resize(std::max(rows.size(), kSeatsAtTable));
-    rows.insert(rows.begin(), {"STT", "TÊN TÀI KHOẢN", "VÁN ĐÁNH", "ĐIỂM"});
+    rows.insert(rows.begin(), ScoreRow{"STT", "TÊN TÀI KHOẢN", "VÁN ĐÁNH", "ĐIỂM"});
     const Size gridSize{kScoreRowSize.width, kScoreRowSize.height * static_cast<float>(rows.size())};
 
     auto table = engine::make<GMImageViewFrame>();
@@ -172,8 +195,8 @@ Ref<GMImageViewFrame> LobbyGDau::gdauTab2CreateTable(std::vector<Texts> rows, co
              {0, gridSize.height + 20});
 
     Vec2 place{gridSize.width / 2, gridSize.height - kScoreRowSize.height / 2};
-    for (const Texts& row : rows) {
-        grid->addAt(gdauTab2CreateItem(row, &row != &rows.back()), place);
+    for (const ScoreRow& row : rows) {
+        grid->addAt(gdauTab2CreateItem(row, false, &row != &rows.back()), place);
         place.y -= kScoreRowSize.height;
     }
     return table;

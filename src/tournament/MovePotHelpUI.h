@@ -1,18 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "services/lists/LedgerRow.h"
+#include "services/lists/ListPopup.h"
 #include "ui/GMBaseScene.h"
-#include "ui/dialogs/GMDialogExtend.h"
-#include "ui/widgets/TabRow.h"
 
 namespace vedo {
 
 /// The jackpot (hũ) window: its rules, and its latest hits, which are fetched once.
-class MovePotHelpUI : public GMDialogExtend {
+class MovePotHelpUI : public ListPopup {
 public:
     /// One hit.
     struct MovePotValue {
@@ -25,12 +24,8 @@ public:
     };
 
     /// A row of the list of hits, or its heading.
-    class MovePotItem : public GMImageViewFrame {
+    class MovePotItem : public LedgerRow {
     public:
-        MovePotItem() { setTouchable(true); }
-
-        void refreshWithStringData(const std::array<std::string, 4>& texts,
-                                   const std::array<Color, 4>& colors, bool bold);
         void refreshwithInboxData(const MovePotValue& hit);
     };
 
@@ -41,18 +36,15 @@ protected:
     void onEnter() override;
 
 private:
-    engine::Node* addPage(const std::string& captionKey);
+    engine::Node* addTab(const std::string& captionKey);
     /// Thể lệ: the rules.
     static void initTabTheLe(engine::Node* page);
     /// Danh sách: the list.
     void initTabDanhSach(engine::Node* page);
-    void showPage(int index);
 
     void requestMovePotData();
     void onGMEventMovePotData(GMJsonMessage message);
 
-    TabRow tabs_{[this](int index) { showPage(index); }};
-    std::vector<engine::Node*> pages_;
     engine::ListView* hits_ = nullptr;
     GMWaitNode* spinner_ = nullptr;
 };

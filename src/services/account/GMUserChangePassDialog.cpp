@@ -32,6 +32,7 @@ engine::EditBox* GMUserChangePassDialog::addField(const std::string& textKey, fl
                               .maxLength = 20,
                               .fontSize = 24,
                               .password = true,
+                              .delegate = this,
                               .fieldOpacity = 150},
                              {panel()->size().width / 2, y});
     field->setPlaceholderColor(kHintColor);

@@ -8,10 +8,11 @@
 namespace vedo {
 
 /// Changes the password of an account that logs in with one. It removes itself when closed.
-class GMUserChangePassDialog : public ModalBox {
+class GMUserChangePassDialog : public ModalBox, public engine::EditBoxDelegate {
 public:
     bool init();
     void callbackClose() { dismiss(); }
+    void editBoxReturn(engine::EditBox* /*box*/) override {}
 
 private:
     engine::EditBox* addField(const std::string& textKey, float y);

@@ -22,7 +22,7 @@ bool GMUserEditDisPlayName::init(GMBaseScene* scene) {
     addLabel(board, text("edit_displayname_title"),
              {.font = kFontSystem3Title, .size = 33, .color = engine::kBlack, .align = engine::Align::Centre},
              {381, 340.52});
-    field_ = addEditBox(board, {.name = "displayName", .maxLength = 20}, {381, 199.45});
+    field_ = addEditBox(board, {.name = "displayName", .maxLength = 20, .delegate = this}, {381, 199.45});
     return true;
 }
 

@@ -11,7 +11,7 @@ class GMBaseScene;
 
 /// Has a player without a display name choose one. It goes away only when first the web service and
 /// then the game server have taken the name.
-class GMUserEditDisPlayName : public ModalBox {
+class GMUserEditDisPlayName : public ModalBox, public engine::EditBoxDelegate {
 public:
     static Ref<GMUserEditDisPlayName> create(GMBaseScene* scene) {
         return engine::create<GMUserEditDisPlayName>(scene);
@@ -23,6 +23,7 @@ public:
     /// Proposes a name.
     void setDisplayName(const std::string& name);
     void callbackClose() { dismiss(); }
+    void editBoxReturn(engine::EditBox* /*box*/) override {}
 
     static bool checkSpecialChar(const std::string& name);
     /// Whether the name holds a banned word.

@@ -118,13 +118,10 @@ void GMUserMeInfoUI::buildActions() {
                   [this] { cbActiveAccount(); });
         next.y = 112.88F;
     }
-    if (myData().isManualLogin) {
-        addButton(actions_, {kKeyPopups, "pop_doimk1.png", "pop_doimk2.png"}, next,
-                  [this] { cbChangePass(); });
-    } else {
-        addButton(actions_, {kKeyPopups, "pop_exit1.png", "pop_exit2.png"}, next,
-                  [this] { cbQuitAccount(); });
-    }
+    addButton(actions_,
+              myData().isManualLogin ? ButtonArt{kKeyPopups, "pop_doimk1.png", "pop_doimk2.png"}
+                                     : ButtonArt{kKeyPopups, "pop_exit1.png", "pop_exit2.png"},
+              next, [this] { myData().isManualLogin ? cbChangePass() : cbQuitAccount(); });
 }
 
 void GMUserMeInfoUI::buildRows() {

@@ -25,6 +25,9 @@ public:
     /// Shows the popup and then starts the verification of the phone.
     void show2();
 
+    /// The game's own accounts have no picture to change.
+    void cbChangeAvatarUI() {}
+
     static std::string getLevelByExp(std::int64_t exp);
     static std::string getLevelByLevel(int level);
 

@@ -20,13 +20,15 @@ std::vector<GMRankLayer::GMRankData> sampleRanking() {
 
 }  // namespace
 
-GMRankLayer::GMRankLayer() : list_(addList(this, {770, 419}, {392, 36})) {
+bool GMRankLayer::init() {
+    list_ = addList(this, {770, 419}, {392, 36});
     list_->setShowsScrollBar(true);
     for (const Medal& medal : kMedals) {
         rows_.push_back(addAt(engine::make<GMRankNodeBig>(Art{kKeyPopups, medal.frame}), {208.15, medal.y}));
     }
     spinner_ = addSpinner(this, kListSpinnerAt);
     spinner_->startWait();
+    return true;
 }
 
 void GMRankLayer::loadDatas(const std::vector<GMRankData>& entries, bool gold) {

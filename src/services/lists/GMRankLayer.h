@@ -18,7 +18,7 @@ public:
         std::int64_t value = 0;
     };
 
-    GMRankLayer();
+    bool init();
 
     void loadDatas(const std::vector<GMRankData>& entries, bool gold);
     /// Sample rankings in gold and in chips, for work on the layout.
@@ -26,7 +26,7 @@ public:
     void testDatas2();
 
 private:
-    engine::ListView* list_;
+    engine::ListView* list_ = nullptr;
     std::vector<GMRankNode*> rows_;
     GMWaitNode* spinner_ = nullptr;
 };

@@ -28,7 +28,7 @@ GMRankNodeBig::GMRankNodeBig(const Art& medal) : GMRankNode(medal) {
     addLabels({161.06, 40.99}, {161.06, 16.73}, engine::kAnchorCentre);
 }
 
-GMRankNodeSmall::GMRankNodeSmall(int rank, bool gold) {
+bool GMRankNodeSmall::init(int rank, bool gold) {
     const float y = kRowSize.height / 2;
     loadBox(kClearBox, kRowSize);
     addLabel(this, GMCommon::intToStr(rank), kNameStyle, {37.06, y});
@@ -36,6 +36,7 @@ GMRankNodeSmall::GMRankNodeSmall(int rank, bool gold) {
     addSprite(this,
               gold && isFullMode() ? Art{kKeyGameData, "data_quan.png"} : Art{kKeySelectGame, "sl_xu.png"},
               {740.81, y});
+    return true;
 }
 
 }  // namespace vedo

@@ -31,10 +31,10 @@ public:
 /// A row of the list below the medals.
 class GMRankNodeSmall : public GMRankNode {
 public:
-    GMRankNodeSmall(int rank, bool gold);
     static Ref<GMRankNodeSmall> create(int rank, bool gold) {
-        return engine::make<GMRankNodeSmall>(rank, gold);
+        return engine::create<GMRankNodeSmall>(rank, gold);
     }
+    bool init(int rank, bool gold);
 };
 
 }  // namespace vedo

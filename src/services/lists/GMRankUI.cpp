@@ -24,9 +24,9 @@ bool GMRankUI::init(GMBaseScene* scene) {
     if (isFullMode()) {
         tabs().add(this, TabArt::named(kKeyGameData, "data_quan"));
         tabs().add(this, TabArt::named(kKeyGameData, "data_xu"), {404.48, 520});
-        goldLayer_ = addPage(engine::make<GMRankLayer>());
+        goldLayer_ = addPage(engine::create<GMRankLayer>());
     }
-    chipLayer_ = addPage(engine::make<GMRankLayer>());
+    chipLayer_ = addPage(engine::create<GMRankLayer>());
     tabs().select(0);
     return true;
 }

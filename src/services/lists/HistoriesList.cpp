@@ -9,7 +9,7 @@ HistoriesList::HistoriesList(const ListPopup* popup, std::string assetName)
     : popup_(popup),
       assetName_(std::move(assetName)),
       spinner_(addSpinner(this, kListSpinnerAt, 1)),
-      list_(addList(this, {1123, 352}, {49, 75})) {
+      list_(addList(this, {LedgerRow::kWidth, 352}, {49, 75})) {
     buildPageBar();
     refreshPageIndex(0);
 }
@@ -52,7 +52,7 @@ void HistoriesList::cbResponseListItem(const Fields& answer) {
     const Fields data = answer.map("data");
     list_->clear();
     for (const Fields& item : data.maps("items")) {
-        list_->append(engine::make<HistoriesUI::HistoriesItem>())
+        list_->append(engine::create<HistoriesUI::HistoriesItem>())
             ->refreshwithInboxData({item.int64("closingValue"), item.int64("createdTime"),
                                     item.text("description"), item.int64("exchangeValue")});
     }

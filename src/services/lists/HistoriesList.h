@@ -19,6 +19,10 @@ public:
     HistoriesList(const ListPopup* popup, std::string assetName);
 
     void requestItemListData();
+    void cbResponseListItem(const Fields& answer);
+    void onClickPageTab(const GMTabButton* tapped);
+    void refreshPageIndex(int transactionCount);
+
     /// Nothing for a page beyond the last.
     static std::optional<PageBar> pageBar(int page, int lastPage);
 
@@ -29,9 +33,6 @@ private:
     };
 
     void buildPageBar();
-    void cbResponseListItem(const Fields& answer);
-    void onClickPageTab(const GMTabButton* tapped);
-    void refreshPageIndex(int transactionCount);
 
     const ListPopup* popup_;
     std::string assetName_;

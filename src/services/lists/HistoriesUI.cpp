@@ -2,7 +2,6 @@
 
 #include "common/GMDocsdk.h"
 #include "services/lists/HistoriesItem.h"
-#include "services/lists/HistoriesList.h"
 
 namespace vedo {
 
@@ -10,9 +9,8 @@ bool HistoriesUI::init(GMBaseScene* scene) {
     buildFrame(scene, {.title = {kKeyPopups, "pop_lichsudanh.png"}});
     addSprite(this, {kPlainFile, "loading/popup_bg4.png"}, {610.15, 259.51});
     addSprite(this, {kKeyPopups, "pop_line.png"}, {614.08, 431.45});
-    addAt(engine::make<HistoriesItem>(), {610.5, 453.65})
-        ->refreshWithStringData({"Thời Gian", "Mô Tả", "Tiền Thay Đổi", "Tiền"},
-                                {engine::kWhite, engine::kWhite, engine::kWhite, engine::kWhite}, true);
+    addAt(engine::create<HistoriesItem>(), {610.5, 453.65})
+        ->showCaptions({"Thời Gian", "Mô Tả", "Tiền Thay Đổi", "Tiền"});
     if (isFullMode()) {
         initTabQuan();
     }
@@ -23,15 +21,16 @@ bool HistoriesUI::init(GMBaseScene* scene) {
     return true;
 }
 
-void HistoriesUI::addCurrency(const std::string& caption, const std::string& assetName) {
+HistoriesList* HistoriesUI::addCurrency(const std::string& caption, const std::string& assetName) {
     addCaption(tabs().add(this, kBlankTab), caption, kTabCaptionStyle);
-    lists_.push_back(addPage(engine::make<HistoriesList>(this, assetName)));
+    return addPage(engine::make<HistoriesList>(this, assetName));
 }
 
 void HistoriesUI::onEnter() {
-    for (auto* list : lists_) {
-        list->requestItemListData();
+    if (gold_) {
+        requestItemListDataQuan();
     }
+    requestItemListDataXu();
 }
 
 }  // namespace vedo

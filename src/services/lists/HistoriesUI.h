@@ -2,13 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "services/lists/ListPopup.h"
+#include "services/lists/HistoriesList.h"
 
 namespace vedo {
-
-class HistoriesList;
 
 /// The changes of the player's balances, with a list for each currency.
 class HistoriesUI : public ListPopup {
@@ -27,15 +24,28 @@ public:
     static Ref<HistoriesUI> create(GMBaseScene* scene) { return engine::create<HistoriesUI>(scene); }
     bool init(GMBaseScene* scene);
 
+    // The gold list, which only the full mode has.
+    void requestItemListDataQuan() { gold_->requestItemListData(); }
+    void cbResponseListItemQuan(const Fields& answer) { gold_->cbResponseListItem(answer); }
+    void onClickPageTabQuan(const GMTabButton* tapped) { gold_->onClickPageTab(tapped); }
+    void refreshPageIndexQuan(int count) { gold_->refreshPageIndex(count); }
+
+    // The chip list.
+    void requestItemListDataXu() { chip_->requestItemListData(); }
+    void cbResponseListItemXu(const Fields& answer) { chip_->cbResponseListItem(answer); }
+    void onClickPageTabXu(const GMTabButton* tapped) { chip_->onClickPageTab(tapped); }
+    void refreshPageIndexXu(int count) { chip_->refreshPageIndex(count); }
+
 protected:
     void onEnter() override;
 
 private:
-    void initTabQuan() { addCurrency("Quan", "gold"); }
-    void initTabXu() { addCurrency("Xu", "chip"); }
-    void addCurrency(const std::string& caption, const std::string& assetName);
+    void initTabQuan() { gold_ = addCurrency("Quan", "gold"); }
+    void initTabXu() { chip_ = addCurrency("Xu", "chip"); }
+    HistoriesList* addCurrency(const std::string& caption, const std::string& assetName);
 
-    std::vector<HistoriesList*> lists_;
+    HistoriesList* gold_ = nullptr;
+    HistoriesList* chip_ = nullptr;
 };
 
 }  // namespace vedo

@@ -1,6 +1,7 @@
 #include "services/lists/ListPopup.h"
 
 #include "ui/GMBaseScene.h"
+#include "ui/ListItems.h"
 
 namespace vedo {
 namespace {
@@ -21,19 +22,14 @@ void ListPopup::fetch(const Query& query, std::function<void(const Fields&)> onA
 engine::Widget* ListPopup::addTextPage(const std::string& content, float wrapWidth, bool showsScrollBar) {
     auto* list = addList(addPage(engine::make<engine::Node>()), kTextPageSize, {298, 45});
     list->setShowsScrollBar(showsScrollBar);
-    auto label = makeLabel(content, {.wrapWidth = wrapWidth});
-    label->setAnchor(engine::kAnchorLeft);
-    auto* box = list->append(engine::make<GMImageViewFrame>());
-    box->loadBox(kClearBox, {kTextPageSize.width, label->size().height + 30});
-    box->addAt(std::move(label), box->size().centre() - Vec2{wrapWidth / 2, 0});
+    auto* box = list->append(makeTextItem(content, kTextPageSize.width, wrapWidth, 30));
     list->layOut();
     return box;
 }
 
-void ListPopup::showPage(int index) {
-    for (int position = 0; auto* page : pages_) {
-        page->setVisible(position++ == index);
-    }
+void ListPopup::Open(GMTabButton* tab) {
+    tab->Open();
+    showOnly(tabPages_, tab->getIndex());
 }
 
 }  // namespace vedo

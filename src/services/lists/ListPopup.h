@@ -11,7 +11,7 @@
 
 namespace vedo {
 
-/// A full panel of pages, one to a tab, which are filled from the content service or the help table.
+/// A full panel of pages, one to a tab, such as those filled from the content service.
 class ListPopup : public GMDialogExtend {
 public:
     /// The start of a request to the content service.
@@ -19,24 +19,27 @@ public:
     /// The scene, and with it this popup, lives until the answer; a failed exchange gives an empty one.
     void fetch(const Query& query, std::function<void(const Fields&)> onAnswer) const;
 
+    /// Gives the tab its open look and shows its page alone; it closes no other tab.
+    void Open(GMTabButton* tab);
+    void onClickTab(const GMTabButton* tab) { tabButtons_.onClickTab(tab); }
+
 protected:
-    TabRow& tabs() { return tabs_; }
+    TabRow& tabs() { return tabButtons_; }
 
     /// Pages belong to the tabs in the order of adding.
     template <class Page>
     Page* addPage(Ref<Page> page) {
         page->setCascadesOpacity(true);
-        pages_.push_back(page.get());
+        tabPages_.push_back(page.get());
         return add(std::move(page));
     }
     /// A page that scrolls one text beside a column of tabs. Returns the box that holds the text.
     engine::Widget* addTextPage(const std::string& content, float wrapWidth, bool showsScrollBar);
 
 private:
-    void showPage(int index);
-
-    TabRow tabs_{[this](int index) { showPage(index); }};
-    std::vector<engine::Node*> pages_;
+    TabRow tabButtons_{
+        [this](int index) { Open(tabButtons_.tabs()[static_cast<std::size_t>(index)].get()); }};
+    std::vector<engine::Node*> tabPages_;
 };
 
 }  // namespace vedo

@@ -15,11 +15,7 @@ engine::Ref<GMTabButton> TabRow::make(const TabArt& art) {
     tab->setSpriteOpen(art.sheet, art.open);
     tab->setSpriteClose(art.sheet, art.closed);
     tab->Close();
-    tab->onClick([this, tapped = tab.get()] {
-        if (!tapped->IsOpen()) {
-            select(tapped->getIndex());
-        }
-    });
+    tab->onClick([this, tapped = tab.get()] { onClickTab(tapped); });
     return tabs_.emplace_back(std::move(tab));
 }
 
@@ -39,6 +35,12 @@ void TabRow::select(int index) {
 void TabRow::markOpen(int index) {
     for (const auto& tab : tabs_) {
         tab->getIndex() == index ? tab->Open() : tab->Close();
+    }
+}
+
+void TabRow::onClickTab(const GMTabButton* tapped) {
+    if (!tapped->IsOpen()) {
+        select(tapped->getIndex());
     }
 }
 

@@ -57,6 +57,7 @@ public:
     void select(int index);
     /// The same without telling the handler.
     void markOpen(int index);
+    void onClickTab(const GMTabButton* tapped);
     /// -1 while none is open.
     int selected() const;
 

@@ -211,6 +211,8 @@ TEST_F(Tournament, TheWindowOffersWhatTheDeadlinesAllow) {
     EXPECT_TRUE(player.sees(kJoin));
     player.waitUntil([this] { return !clocks().empty(); }, 2, "the start clock");
     EXPECT_THAT(clocks(), ElementsAre("01:02:04"));
+    announce("7", 0, 0);
+    EXPECT_THAT(clocks(), IsEmpty());
 
     push(R"({"cmd": 5025, "tms": []})");
     EXPECT_FALSE(player.sees(kJoin) || player.seesText("Hội Lim") || player.seesText("##"));

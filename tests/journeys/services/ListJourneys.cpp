@@ -164,6 +164,7 @@ TEST_F(Lists, RankingListsTheRichestInEachCurrency) {
     player.tap("data_xu1.png");
     EXPECT_THAT(player.textsOf(*player.findAll<GMRankNodeBig>().at(0)),
                 ElementsAre("Thang_Bom", "123.456.789.000"));
+    player.screenshot("services-ranking-chips");
 }
 
 TEST_F(Lists, ARankingOfTwoIsShown) {
@@ -203,6 +204,7 @@ TEST_F(Lists, HistoryTurnsItsPages) {
     player.tap("Xu");
     EXPECT_TRUE(player.sees("Thắng ván Chắn ở bàn 25"));
     EXPECT_FALSE(player.sees("Nạp thẻ cào 100.000"));
+    player.screenshot("services-history-chips");
 }
 
 TEST_F(Lists, HistoryWithstandsExtremeNumbers) {

@@ -1,4 +1,4 @@
-#include "tournament/ListItems.h"
+#include "ui/ListItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@ namespace vedo {
 namespace {
 
 constexpr float kCellPadding = 20;
-constexpr float kTextWidth = 1100;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ void fillRow(GMImageViewFrame* row, Size minimum, std::span<const Column> column
     for (std::size_t i = 0; i < std::min(columns.size(), cells.size()); ++i) {
         TextStyle style = cells[i].style;
         style.align = engine::Align::Centre;
-        style.wrapWidth = columns[i].width;
+        (columns[i].wraps ? style.wrapWidth : style.fitWidth) = columns[i].width;
         const auto* label = labels.emplace_back(addLabel(row, cells[i].text, style, {columns[i].centre, 0}));
         size.height = std::max(size.height, std::floor(label->size().height + kCellPadding));
     }
@@ -28,11 +27,11 @@ void fillRow(GMImageViewFrame* row, Size minimum, std::span<const Column> column
     row->loadBox(kClearBox, size);
 }
 
-Ref<GMImageViewFrame> makeTextItem(std::string content, float width, float padding) {
-    auto label = makeLabel(std::move(content), {.anchor = engine::kAnchorLeft, .wrapWidth = kTextWidth});
+Ref<GMImageViewFrame> makeTextItem(std::string content, float width, float wrapWidth, float padding) {
+    auto label = makeLabel(std::move(content), {.anchor = engine::kAnchorLeft, .wrapWidth = wrapWidth});
     auto item = engine::make<GMImageViewFrame>();
     item->loadBox(kClearBox, {width, label->size().height + padding});
-    item->addAt(std::move(label), {(width - kTextWidth) / 2, item->size().height / 2});
+    item->addAt(std::move(label), {(width - wrapWidth) / 2, item->size().height / 2});
     return item;
 }
 

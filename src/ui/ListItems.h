@@ -11,6 +11,8 @@ namespace vedo {
 struct Column {
     float centre;
     float width;
+    /// Otherwise a wider text, such as a date or an amount, is set smaller.
+    bool wraps = true;
 };
 
 struct Cell {
@@ -23,6 +25,6 @@ void fillRow(GMImageViewFrame* row, Size minimum, std::span<const Column> column
              const std::vector<Cell>& cells);
 
 /// A list item of that width around a long text; `padding` is the space above and below it together.
-Ref<GMImageViewFrame> makeTextItem(std::string content, float width, float padding);
+Ref<GMImageViewFrame> makeTextItem(std::string content, float width, float wrapWidth, float padding);
 
 }  // namespace vedo
