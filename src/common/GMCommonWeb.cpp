@@ -39,8 +39,11 @@ struct GMCommon::WebCall {
     WebCallback callback;
     engine::Ref<engine::Node> node;
     bool mayRefresh = true;
+    std::int64_t accountId = myData().accountId;
 
     bool isPost() const { return request.method == http::Method::Post; }
+    /// Repeated with the next player's token, a cash-out would spend that player's gold.
+    bool hasPlayerLeft() const { return accountId != 0 && accountId != myData().accountId; }
 };
 
 void GMCommon::API_HttpGET(const std::string& url, const std::string& token, WebCallback callback,
@@ -84,12 +87,16 @@ void GMCommon::API_HttpRefreshTokenForPOST(const WebCall& call) {
 }
 
 void GMCommon::refreshAndRepeat(WebCall call, const char* logName) {
+    if (call.hasPlayerLeft()) {
+        call.callback({});
+        return;
+    }
     call.mayRefresh = false;
     const std::string url =
         Query(serverConfig().webHost + "/id", "refreshToken").add("refreshToken", myData().refreshToken);
     exchange(logName, {.url = url}, [call = std::move(call)](const GMValueMap& answer) {
         const std::string token = Fields(answer).map("data").text("accessToken");
-        if (statusOf(answer) != 0 || token.empty()) {
+        if (statusOf(answer) != 0 || token.empty() || call.hasPlayerLeft()) {
             call.callback({});
             return;
         }

@@ -67,7 +67,7 @@ bool DebugSetBai::init() {
                       &DebugSetBai::cbTouchCardsSetBaiAdd, &DebugSetBai::handleButtonOk1);
     stock_ = buildPage("Set Nọc", "Chủ bàn mới có thể set Nọc.", &DebugSetBai::cbTouchCardsSetNocAdd,
                        &DebugSetBai::handleButtonOk2);
-    tabs_.select(0);
+    Open(0);
     loadDAta();
     return true;
 }
@@ -93,6 +93,7 @@ DebugSetBai::Page DebugSetBai::buildPage(const char* caption, const char* hint, 
 }
 
 void DebugSetBai::Open(int tab) {
+    tabs_.markOpen(tab);
     hand_.node->setVisible(tab == 0);
     stock_.node->setVisible(tab == 1);
 }

@@ -29,6 +29,7 @@ private:
     using OkHandler = void (DebugSetBai::*)();
 
     Page buildPage(const char* caption, const char* hint, CardHandler onPick, OkHandler onOk);
+    void onClickTab(int tab) { Open(tab); }
     void Open(int tab);
     void loadDAta();
 
@@ -49,7 +50,7 @@ private:
     void handleButtonOk1();
     void handleButtonOk2();
 
-    TabRow tabs_{[this](int tab) { Open(tab); }};
+    TabRow tabs_{[this](int tab) { onClickTab(tab); }};
     Page hand_;
     Page stock_;
 };

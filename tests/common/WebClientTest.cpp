@@ -73,6 +73,16 @@ TEST_F(WebClient, AUselessRefreshKeepsTheTokenAndGivesTheEmptyMap) {
     }
 }
 
+TEST_F(WebClient, ARequestIsNeverRepeatedInTheNextPlayersName) {
+    myData().accountId = 1;
+    script({kExpired, kRefreshed, R"({"status": 0})"});
+    get();
+    myData().accountId = 2;
+    EXPECT_THAT(requests(), SizeIs(1));
+    EXPECT_THAT(answers, ElementsAre(IsEmpty()));
+    EXPECT_EQ(myData().accessToken, "old-secret");
+}
+
 TEST_F(WebClient, FailuresAreToldApartAndNoTokenMeansNoHeader) {
     script({"not json"});
     GMCommon::API_HttpPOST(url("/res"), "", nullptr, collect(), "{}");

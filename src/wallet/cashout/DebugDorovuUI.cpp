@@ -13,6 +13,8 @@
 namespace vedo {
 namespace {
 
+using Tile = DebugDorovuUI::DestroyItemsRoot;
+
 constexpr int kPhoneCard = 1;
 constexpr std::size_t kTilesInRow = 4;
 constexpr Size kRowSize{1123, 220};
@@ -43,7 +45,7 @@ bool DebugDorovuUI::init(GMBaseScene* scene) {
     initTab1(pages_[0]);
     initTab2(pages_[1]);
     initTab3(pages_[2]);
-    tabs_.select(0);
+    Open(0);
     setVisible(false);
     return frame() != nullptr;
 }
@@ -60,6 +62,7 @@ DebugDorovuUI::RewardTab DebugDorovuUI::initRewardTab(engine::Node* page) {
 }
 
 void DebugDorovuUI::Open(int tab) {
+    tabs_.markOpen(tab);
     showOnly(pages_, tab);
 }
 
@@ -71,8 +74,13 @@ void DebugDorovuUI::onEnter() {
 void DebugDorovuUI::show() {
     GMDialogExtend::show();
     requestItemListData();
-    mVecDatas1.empty() ? cards_.spinner->startWait() : loadData1();
-    mVecDatas2.empty() ? goods_.spinner->startWait() : loadData2();
+    loadData1();
+    loadData2();
+    for (const RewardTab* tab : {&cards_, &goods_}) {
+        if (tab->shown.empty()) {
+            tab->spinner->startWait();
+        }
+    }
     if (history_->items().empty()) {
         historySpinner_->startWait();
         run(engine::act::after(0.25, [this] { requestItemInboxData(); }));
@@ -109,16 +117,7 @@ void DebugDorovuUI::cbResponseListItem(const Fields& answer) {
     }
 }
 
-void DebugDorovuUI::loadData1() {
-    loadData<DestroyItems1>(cards_, mVecDatas1);
-}
-
-void DebugDorovuUI::loadData2() {
-    loadData<DestroyItems2>(goods_, mVecDatas2);
-}
-
-template <class Tile>
-void DebugDorovuUI::loadData(RewardTab& tab, const Rewards& rewards) {
+void DebugDorovuUI::loadRows(RewardTab& tab, const Rewards& rewards, RowBuilder buildRow) {
     tab.spinner->stopWait();
     if (tab.shown == rewards) {
         return;
@@ -126,22 +125,33 @@ void DebugDorovuUI::loadData(RewardTab& tab, const Rewards& rewards) {
     tab.shown = rewards;
     tab.list->clear();
     for (std::size_t first = 0; first < rewards.size(); first += kTilesInRow) {
-        initGroupItem<Tile>(*tab.list, std::span(rewards).subspan(first, kTilesInRow));
+        (this->*buildRow)(Group(rewards).subspan(first, kTilesInRow));
     }
 }
 
-template <class Tile>
-void DebugDorovuUI::initGroupItem(engine::ListView& list, std::span<const DestroyItemsValue> group) {
-    auto* row = list.append(engine::make<GMImageViewFrame>());
+void DebugDorovuUI::appendRow(const RewardTab& tab, Group group, TileBuilder buildTile, float tileY) {
+    auto* row = tab.list->append(engine::make<GMImageViewFrame>());
     row->loadBox(kClearBox, kRowSize);
     float x = 156.5F;
     for (const DestroyItemsValue& reward : group) {
-        auto* tile = row->addAt(engine::create<Tile>(), {x, Tile::kRowY});
-        tile->refreshWithData(reward);
-        onPress(
-            tile, [this, tile] { cbDestroyItem(tile->getItemsValue()); }, kSlightPressScale);
+        row->addAt((this->*buildTile)(reward), {x, tileY});
         x += 270;
     }
+}
+
+Ref<Tile> DebugDorovuUI::createItem1(const DestroyItemsValue& reward) {
+    return fillTile(engine::create<DestroyItems1>(), reward);
+}
+
+Ref<Tile> DebugDorovuUI::createItem2(const DestroyItemsValue& reward) {
+    return fillTile(engine::create<DestroyItems2>(), reward);
+}
+
+Ref<Tile> DebugDorovuUI::fillTile(Ref<Tile> tile, const DestroyItemsValue& reward) {
+    tile->refreshWithData(reward);
+    const auto offer = [this, tapped = tile.get()] { cbDestroyItem(tapped->getItemsValue()); };
+    onPress(tile.get(), offer, kSlightPressScale);
+    return tile;
 }
 
 void DebugDorovuUI::cbDestroyItem(const DestroyItemsValue& reward) {

@@ -64,6 +64,10 @@ protected:
 
 private:
     using Rewards = std::vector<DestroyItemsValue>;
+    /// The rewards of one row.
+    using Group = std::span<const DestroyItemsValue>;
+    using RowBuilder = void (DebugDorovuUI::*)(Group);
+    using TileBuilder = Ref<DestroyItemsRoot> (DebugDorovuUI::*)(const DestroyItemsValue&);
 
     struct RewardTab {
         engine::ListView* list = nullptr;
@@ -72,6 +76,7 @@ private:
         Rewards shown{};
     };
 
+    void onClickTab(int tab) { Open(tab); }
     void Open(int tab);
     /// Shows the service's reason for a refusal. True when it agreed.
     static bool accepts(const Fields& answer);
@@ -82,12 +87,15 @@ private:
     static RewardTab initRewardTab(engine::Node* page);
     void requestItemListData();
     void cbResponseListItem(const Fields& answer);
-    void loadData1();
-    void loadData2();
-    template <class Tile>
-    void loadData(RewardTab& tab, const Rewards& rewards);
-    template <class Tile>
-    void initGroupItem(engine::ListView& list, std::span<const DestroyItemsValue> group);
+    void loadData1() { loadRows(cards_, mVecDatas1, &DebugDorovuUI::initGroupItem1); }
+    void loadData2() { loadRows(goods_, mVecDatas2, &DebugDorovuUI::initGroupItem2); }
+    void loadRows(RewardTab& tab, const Rewards& rewards, RowBuilder buildRow);
+    void initGroupItem1(Group group) { appendRow(cards_, group, &DebugDorovuUI::createItem1, 144); }
+    void initGroupItem2(Group group) { appendRow(goods_, group, &DebugDorovuUI::createItem2, 143); }
+    void appendRow(const RewardTab& tab, Group group, TileBuilder buildTile, float tileY);
+    Ref<DestroyItemsRoot> createItem1(const DestroyItemsValue& reward);
+    Ref<DestroyItemsRoot> createItem2(const DestroyItemsValue& reward);
+    Ref<DestroyItemsRoot> fillTile(Ref<DestroyItemsRoot> tile, const DestroyItemsValue& reward);
     void cbDestroyItem(const DestroyItemsValue& reward);
     void openPhoneActivation();
     void cbRequestDestroyItem(const std::string& itemId);
@@ -107,7 +115,7 @@ private:
     static Rewards mVecDatas1;
     static Rewards mVecDatas2;
 
-    TabRow tabs_{[this](int tab) { Open(tab); }};
+    TabRow tabs_{[this](int tab) { onClickTab(tab); }};
     std::vector<engine::Node*> pages_;
     RewardTab cards_;
     RewardTab goods_;

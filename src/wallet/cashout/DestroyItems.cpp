@@ -1,5 +1,7 @@
 #include "wallet/cashout/DestroyItems.h"
 
+#include <algorithm>
+
 #include "common/GMCommon.h"
 #include "engine/io/Files.h"
 #include "ui/PictureCache.h"
@@ -39,6 +41,7 @@ void DebugDorovuUI::DestroyItemsRoot::build(const Look& look) {
     icon_ = addSprite(this, {}, middle);
     icon_->setSize(look.icon);
     name_ = addLabel(this, "", look.name, {middle.x, look.nameY}, kLabelZ);
+    nameWraps_ = look.name.wrapWidth > 0;
     price_ = addLabel(this, "", kOneLine, {middle.x, look.priceY}, kLabelZ);
 }
 
@@ -49,11 +52,8 @@ void DebugDorovuUI::DestroyItemsRoot::refreshWithData(const DestroyItemsValue& r
     setItemsValue(reward);
     name_->setText(reward.displayName);
     price_->setText(GMCommon::addDot(reward.price) + " Quan");
-    if (name_->anchor() == kWrapped.anchor &&
-        name_->size().height > std::max(price_->size().height, kWrapped.lineHeight)) {
-        for (auto* label : {name_, price_}) {
-            label->setY(label->position().y - kWrapped.lineHeight / 2);
-        }
+    if (nameWraps_) {
+        makeRoomForSecondLine();
     }
 
     if (reward.image.empty()) {
@@ -61,6 +61,14 @@ void DebugDorovuUI::DestroyItemsRoot::refreshWithData(const DestroyItemsValue& r
     }
     const std::string path = engine::files::writableFolder() + getPathFileOfLink(reward.image);
     engine::files::exists(path) ? loadIconExit(path) : downloadIcon(reward.image);
+}
+
+void DebugDorovuUI::DestroyItemsRoot::makeRoomForSecondLine() {
+    if (name_->size().height > std::max(price_->size().height, kWrapped.lineHeight)) {
+        for (auto* label : {name_, price_}) {
+            label->setY(label->position().y - kWrapped.lineHeight / 2);
+        }
+    }
 }
 
 std::string DebugDorovuUI::DestroyItemsRoot::getPathFileOfLink(const std::string& url) {

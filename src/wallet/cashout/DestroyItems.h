@@ -32,7 +32,10 @@ protected:
     void build(const Look& look);
 
 private:
+    void makeRoomForSecondLine();
+
     DestroyItemsValue reward_;
+    bool nameWraps_ = false;
     engine::Sprite* icon_ = nullptr;
     engine::Label* name_ = nullptr;
     engine::Label* price_ = nullptr;
@@ -41,14 +44,12 @@ private:
 /// The wide tile of a phone card.
 class DebugDorovuUI::DestroyItems1 : public DestroyItemsRoot {
 public:
-    static constexpr float kRowY = 144;
     bool init();
 };
 
 /// The tile of other goods, whose name may take two lines.
 class DebugDorovuUI::DestroyItems2 : public DestroyItemsRoot {
 public:
-    static constexpr float kRowY = 143;
     bool init();
 };
 

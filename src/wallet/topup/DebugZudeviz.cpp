@@ -53,13 +53,14 @@ void DebugZudeviz::buildTabs() {
             (this->*kPages[n].build)(pages_.emplace_back(addNode(this)));
         }
     }
-    tabs_.select(0);
+    Open(0);
     if (tabs_.size() == 1) {
         tabs_.tabs().front()->setVisible(false);
     }
 }
 
 void DebugZudeviz::Open(int tab) {
+    tabs_.markOpen(tab);
     showOnly(pages_, tab);
 }
 

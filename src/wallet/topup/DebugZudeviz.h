@@ -57,6 +57,7 @@ private:
     };
 
     void buildTabs();
+    void onClickTab(int tab) { Open(tab); }
     void Open(int tab);
     void initIAP(engine::Node* page);
 
@@ -93,7 +94,7 @@ private:
     static std::map<std::int64_t, ZudevizItemsValue> mMapDatasSKS;
     static std::vector<SKS_DATA> mVecDatasSKS;
 
-    TabRow tabs_{[this](int tab) { Open(tab); }};
+    TabRow tabs_{[this](int tab) { onClickTab(tab); }};
     std::vector<engine::Node*> pages_;
 
     // Null, or empty, where the tab is switched off.
