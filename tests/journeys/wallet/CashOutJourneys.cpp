@@ -105,6 +105,20 @@ TEST_F(CashOut, AFailedActivationVerifiesNothingAndALateOneOnlyItsOwnAccount) {
     EXPECT_FALSE(myData().phoneVerified);
 }
 
+TEST_F(CashOut, LateListsAndCodesNeitherReachNorKeepASceneThatHasGone) {
+    player.server().holdNext("/pictures/reward_1.png");
+    arrive("nophone");
+    answerAfterTheSceneHasGone("fetchCashoutHistory", [this] { press(kShop); });
+
+    press(kShop);
+    EXPECT_TRUE(hasPicture(&tile(0)));
+    confirm(tile(0));
+    player.type("phone", "0912345678");
+    answerAfterTheSceneHasGone("getOTPByPhone", [this] { press(kGetCode); });
+    player.advance(2);
+    EXPECT_TRUE(player.canTap(kShop));
+}
+
 TEST_F(CashOut, ARewardIsRequestedListedAndRefunded) {
     openShop();
     player.screenshot("wallet-rewards");
