@@ -1,9 +1,7 @@
 #include "wallet/cashout/DestroyInboxItem.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/GMCommon.h"
+#include "ui/ListItems.h"
 
 namespace vedo {
 namespace {
@@ -13,8 +11,7 @@ using engine::kWhite;
 using engine::kYellow;
 
 constexpr Size kLeastRow{1123, 45};
-constexpr std::array kColumnCentres{112.53F, 332.48F, 549.72F, 788.1F, 1020.85F};
-constexpr std::array kColumnWidths{215.F, 210.F, 210.F, 250.F, 190.F};
+constexpr Column kLayout[] = {{112.53, 215}, {332.48, 210}, {549.72, 210}, {788.1, 250}, {1020.85, 190}};
 
 struct StatusLook {
     const char* name = "";
@@ -47,20 +44,12 @@ void DebugDorovuUI::DestroyInboxItem::refreshWithStringData(const std::array<std
                                                             const std::array<Color, kColumns>& colors,
                                                             bool bold) {
     removeChildren();
-    float height = kLeastRow.height;
+    std::vector<Cell> cells;
     for (std::size_t n = 0; n < kColumns; ++n) {
-        const auto* label = addLabel(this, texts[n],
-                                     {.font = bold ? kFontSystem3Bold : kFontSystem3Medium,
-                                      .color = colors[n],
-                                      .align = engine::Align::Centre,
-                                      .wrapWidth = kColumnWidths[n]},
-                                     {kColumnCentres[n], 0});
-        height = std::max(height, std::floor(label->size().height + 20));
+        cells.push_back(
+            {texts[n], {.font = bold ? kFontSystem3Bold : kFontSystem3Medium, .color = colors[n]}});
     }
-    for (const auto& label : children()) {
-        label->setY(height / 2);
-    }
-    setSize({kLeastRow.width, height});
+    fillRow(this, kLeastRow, kLayout, cells);
 }
 
 void DebugDorovuUI::DestroyInboxItem::refreshwithInboxData(DestroyInboxValue request) {

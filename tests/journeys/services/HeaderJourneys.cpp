@@ -1,9 +1,11 @@
 #include "ServicesJourney.h"
 #include "common/GMAudio.h"
+#include "common/GMImageManager.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/System.h"
 #include "services/GMCreateTableUI.h"
 #include "services/GMHeaderBarLayer.h"
+#include "services/GMScrollMenu.h"
 #include "table/GMChanScene.h"
 #include "ui/widgets/GMTabButton.h"
 #include "wallet/store/GMInAppUI.h"
@@ -90,6 +92,19 @@ TEST(Header, ATouchBesideTheOpenMenuOnlyClosesIt) {
 
     useMenu(player, "sl_back1.png");
     EXPECT_TRUE(player.sees(text("logout_title")));
+}
+
+TEST(Header, AMenuWithoutItsBackgroundStillOpensAndCloses) {
+    Player player;
+    player.skipLoading();
+    GMImageManager::getInstance().unload_plist(kKeySelectGame);
+    player.allowMissing("sl_croll_bg.png");
+    auto* menu = player.scene().addAt(engine::make<GMScrollMenu>(), kScreenCentre);
+    menu->pushBackButton(kOkButton, {});
+    menu->cbOpen();
+    player.advance(0.6);
+    press(player, kOk);
+    EXPECT_FALSE(player.sees(kOk));
 }
 
 TEST(Header, SoundAndInvitationSwitchesSurviveARestart) {
