@@ -33,7 +33,7 @@ void MovePotHelpUI::MovePotItem::refreshwithInboxData(const MovePotValue& hit) {
 
 bool MovePotHelpUI::init(GMBaseScene* scene) {
     buildFrame(scene, {.title = isFullMode() ? Art{kKeyGameData, "data_hu_title.png"} : Art{}});
-    addSprite(this, {kPlainFile, "loading/popup_bg4.png"}, {611, 270});
+    addSprite(this, {kPlainFile, "loading/popup_bg4.png"}, {610.15, 259.51});
     initTabTheLe(addTab("movehelp_tab1"));
     initTabDanhSach(addTab("movehelp_tab2"));
     tabs().select(0);
