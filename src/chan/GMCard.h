@@ -13,6 +13,8 @@ class Label;
 
 namespace vedo {
 
+inline constexpr std::size_t kDeckSize = 100;
+
 inline const Art kCardBack{kKeyCards, "card_bg.png"};
 inline const Art kCardHighlight{kKeyCards, "card_effect.png"};
 

@@ -55,6 +55,7 @@ void GMChanScene::onEnter() {
     buildSeats();
     buildSettings();
     initButtonUI();
+    autoSortBtnUI();
     waitU411Label = addNotice("chan_wait_user4_11_u");
     waitChiuLabel = addNotice("chan_wait_user_chiu");
     hideWaitNotices();
@@ -122,7 +123,10 @@ void GMChanScene::buildSettings() {
 }
 
 engine::Label* GMChanScene::addNotice(const std::string& textKey) {
-    return addLabel(tableLayer, text(textKey), kNoticeStyle, {0, 50}, kSeatsZ);
+    // A heavy outline, as the letters cross the white plate.
+    TextStyle style = kNoticeStyle;
+    style.outline = 4;
+    return addLabel(tableLayer, text(textKey), style, {0, 50}, kSeatsZ);
 }
 
 void GMChanScene::hideWaitNotices() {
@@ -154,6 +158,8 @@ void GMChanScene::reConnectToServer() {
 // The answer to the join replaces this scene with a new one, which the snapshot then fills.
 void GMChanScene::rejoin() {
     if (leaveReason) {
+        // A join of the tournament table that was under way went with the link.
+        isMoveDeferred_ = isGotoGDau;
         processMeLeaveRoom();
         return;
     }

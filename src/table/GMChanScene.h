@@ -71,9 +71,10 @@ private:
     /// Binds a handler to the event, whose map is decoded for it. An empty map goes to `ifEmpty` instead.
     template <class Record>
     void on(const char* event, void (GMChanScene::*handler)(const Record&), Callback ifEmpty = {});
-    /// The same for an event that may name a sound.
+    /// The same for an event that may name a sound. `logLine` is written first.
     template <class Record>
-    void onMove(const char* event, void (GMChanScene::*handler)(const Record&), Callback ifEmpty = {});
+    void onMove(const char* event, const char* logLine, void (GMChanScene::*handler)(const Record&),
+                Callback ifEmpty = {});
     static void onGMEventSoundInGame(GMJsonMessage message);
 
     // --- Frame
@@ -148,7 +149,7 @@ private:
     void onGMEventCHONCAI(const GMJsonMessage& message);
     void onGMEventAUTO_CHONCAI_CHONNOC(GMJsonMessage message);
     CardList takeFromPool(const table::Cards& indices);
-    void markPlayers();
+    void markPlayers(bool othersSitOut);
     void endPicking();
     void cbDealCardChonNocChonCai();
     void cbDealCardFinish();
@@ -180,8 +181,11 @@ private:
 
     void initButtonUI();
     GMButtonFrame* createButtonUI(const std::string& prefix, Callback action);
+    /// Every button has a fixed place, so there is nothing to arrange.
+    void autoSortBtnUI() {}
     void refreshButtonUI();
     void showTurnButtons(Choice choice);
+    void hideTurnButtons();
     void hidenAllbuttonUI();
     void showChiuButtons();
     void showWinButtons();
@@ -219,6 +223,7 @@ private:
     void onGMEventMovePotFire(const table::JackpotHit& hit);
     void doExchanMoneyUser(const std::string& uid, std::int64_t change);
     void doUpdateMoneyUser(const std::string& uid, std::int64_t balance);
+    void runEffectMoney(const GMChanUser& seat, std::int64_t change);
     void runEffectMoney(const std::vector<table::MoneyChange>& changes);
     static std::string signedMoney(std::int64_t amount);
     static std::int64_t inBets(int units);
@@ -282,7 +287,7 @@ private:
     GMButtonFrame* btnU = nullptr;
     GMButtonFrame* btnBoU = nullptr;
     GMButtonFrame* btnTraCua = nullptr;
-    /// All of the nine.
+    /// The four turn buttons: eat, draw, pass and discard.
     std::vector<GMButtonFrame*> actionButtons;
 
     GMButtonFrame* btnGa = nullptr;
@@ -311,9 +316,11 @@ private:
     bool isShowingResult = false;
     bool hasOwnerControls_ = false;
     bool awaitsFirstHand_ = true;
-    /// The player agreed to move to a tournament table; the move may have to wait for the end of the hand.
+    /// The player agreed to move to a tournament table.
     bool isGotoGDau = false;
-    /// That move is under way.
+    /// That move waits for the end of the hand.
+    bool isMoveDeferred_ = false;
+    /// That move waits for the answer to the leave request.
     bool isLeavingToGDau = false;
     /// Set once the server has taken the player out of the room.
     std::optional<int> leaveReason;

@@ -52,6 +52,7 @@ void GMChanScene::initButtonUI() {
         plan.button = createButtonUI(plan.prefix, std::bind_front(plan.action, this));
         plan.button->setPosition(plan.position);
     }
+    actionButtons = {btnAn, btnBoc, btnDuoi, btnDanh};
 }
 
 // These buttons act as the finger comes down, and without a click.
@@ -65,7 +66,6 @@ GMButtonFrame* GMChanScene::createButtonUI(const std::string& prefix, Callback a
             action();
         }
     });
-    actionButtons.push_back(button);
     return button;
 }
 
@@ -80,6 +80,7 @@ void GMChanScene::refreshButtonUI() {
     } else {
         showTurnButtons(canEat ? Choice::EatOrDraw : Choice::Draw);
     }
+    autoSortBtnUI();
 }
 
 void GMChanScene::showTurnButtons(Choice choice) {
@@ -89,8 +90,15 @@ void GMChanScene::showTurnButtons(Choice choice) {
     btnDanh->setVisible(choice == Choice::Discard);
 }
 
-void GMChanScene::hidenAllbuttonUI() {
+void GMChanScene::hideTurnButtons() {
     for (auto* button : actionButtons) {
+        button->setVisible(false);
+    }
+}
+
+void GMChanScene::hidenAllbuttonUI() {
+    hideTurnButtons();
+    for (auto* button : {btnChiu, btnBoChiu, btnU, btnBoU, btnTraCua}) {
         button->stopActions();
         button->setVisible(false);
     }

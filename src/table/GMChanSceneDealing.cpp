@@ -19,9 +19,12 @@ constexpr double kFanOpeningSeconds = 1.6;
 void GMChanScene::onGMEventRECEIVER_LIST_CARDS(const Deal& deal) {
     showBtnReady(false, false);
     GMAudio::getInstance().chiabai();
-    if (deal.hand && isSeated) {
+    if (deal.hand) {
         // The cards stay hidden until the show is over.
-        seats.front()->push_backCardHands(takeFromPool(*deal.hand));
+        const CardList hand = takeFromPool(*deal.hand);
+        if (isSeated) {
+            seats.front()->push_backCardHands(hand);
+        }
     }
     if (deal.players) {
         playingUids = *deal.players;
@@ -45,7 +48,7 @@ void GMChanScene::onGMEventRECEIVER_LIST_CARDS(const Deal& deal) {
         showCentreToast(text("chan_user_gopga_chiabai"));
     }
 
-    markPlayers();
+    markPlayers(/*othersSitOut=*/deal.players.has_value());
     stopReadyClock();
     dealCard->setCardCai(cardCai);
     dealCard->startDeal(stockPickerUid == myData().uid);
@@ -60,14 +63,17 @@ CardList GMChanScene::takeFromPool(const Cards& indices) {
     return hand;
 }
 
-void GMChanScene::markPlayers() {
+void GMChanScene::markPlayers(bool othersSitOut) {
+    const auto plays = [this](const GMUserDataChan& user) {
+        return std::find(playingUids.begin(), playingUids.end(), user.uid) != playingUids.end();
+    };
     for (const auto& user : roomUsers) {
-        user->inHand = std::find(playingUids.begin(), playingUids.end(), user->uid) != playingUids.end();
+        user->inHand = plays(*user) || (user->inHand && !othersSitOut);
     }
     for (auto* seat : seats) {
         const auto* user = seat->getGMUserDataChan();
         seat->setReady(false);
-        seat->setDisplayDangXem(!user || !user->inHand);
+        seat->setDisplayDangXem(!user || !plays(*user));
         seat->setEnableKickUser(false);
     }
 }

@@ -9,7 +9,6 @@ namespace {
 template <class Record>
 void dispatch(GMJsonMessage message, GMChanScene& scene, void (GMChanScene::*handler)(const Record&),
               const GMBaseScene::Callback& ifEmpty) {
-    engine::log::debug("GMChanScene: {}", message.getCMD());
     if (const Fields fields = message.readFields(); !fields.empty()) {
         (scene.*handler)(Record(fields));
     } else if (ifEmpty) {
@@ -27,8 +26,10 @@ void GMChanScene::on(const char* event, void (GMChanScene::*handler)(const Recor
 }
 
 template <class Record>
-void GMChanScene::onMove(const char* event, void (GMChanScene::*handler)(const Record&), Callback ifEmpty) {
-    addGMEvent(event, [this, handler, ifEmpty](GMJsonMessage message) {
+void GMChanScene::onMove(const char* event, const char* logLine, void (GMChanScene::*handler)(const Record&),
+                         Callback ifEmpty) {
+    addGMEvent(event, [this, logLine, handler, ifEmpty](GMJsonMessage message) {
+        engine::log::debug("{}", logLine);
         onGMEventSoundInGame(message);
         dispatch(std::move(message), *this, handler, ifEmpty);
     });
@@ -52,16 +53,20 @@ void GMChanScene::registerGMEvent() {
     addGMEvent(kGMEventCHONCAI, this, &GMChanScene::onGMEventCHONCAI);
     addGMEvent(kGMEventAUTO_CHONCAI_CHONNOC, this, &GMChanScene::onGMEventAUTO_CHONCAI_CHONNOC);
 
-    onMove(kGMEventCHUYENLUOT, &GMChanScene::onGMEventCHUYENLUOT);
-    onMove(kGMEventDANHBAI, &GMChanScene::onGMEventDANHBAI);
-    onMove(kGMEventBOCNOC, &GMChanScene::onGMEventBOCNOC, reportEmpty);
-    onMove(kGMEventAN, &GMChanScene::onGMEventAN);
+    onMove(kGMEventCHUYENLUOT, "GMChanScene::onGMEventCHUYENLUOT", &GMChanScene::onGMEventCHUYENLUOT);
+    onMove(kGMEventDANHBAI, "GMChanScene::onGMEventDANHBAI", &GMChanScene::onGMEventDANHBAI);
+    onMove(kGMEventBOCNOC, "GMChanScene::onGMEventBOCNOC", &GMChanScene::onGMEventBOCNOC, reportEmpty);
+    onMove(kGMEventAN, "GMChanScene::onGMEventAN", &GMChanScene::onGMEventAN);
     addGMEvent(kGMEventDUOI, &GMChanScene::onGMEventDUOI);
-    onMove(kGMEventCO_THE_CHIU, &GMChanScene::onGMEventCO_THE_CHIU);
-    onMove(kGMEventTRACUA, &GMChanScene::onGMEventTRACUA);
-    onMove(kGMEventCO_THE_U, &GMChanScene::onGMEventCO_THE_U);
-    on(kGMEventUSER_ERROR, &GMChanScene::onGMEventUSER_ERROR);
-    onMove(kGMEventBATDAUCHONCUOC_U, &GMChanScene::onGMEventBATDAUCHONCUOC_U, hideNotices);
+    onMove(kGMEventCO_THE_CHIU, "GMChanScene::onGMEventCO_THE_CHIU", &GMChanScene::onGMEventCO_THE_CHIU);
+    onMove(kGMEventTRACUA, "GMChanScene::onGMEventTRACUA", &GMChanScene::onGMEventTRACUA);
+    onMove(kGMEventCO_THE_U, "GMChanScene::onGMEventCO_THE_U", &GMChanScene::onGMEventCO_THE_U);
+    addGMEvent(kGMEventUSER_ERROR, [this](GMJsonMessage message) {
+        engine::log::debug("GMChanScene::onGMEventUSER_ERROR");
+        dispatch(std::move(message), *this, &GMChanScene::onGMEventUSER_ERROR, {});
+    });
+    onMove(kGMEventBATDAUCHONCUOC_U, "GMChanScene::onGMEventBATDAUCHONCUOC_U",
+           &GMChanScene::onGMEventBATDAUCHONCUOC_U, hideNotices);
     on(kGMEventENDGAME, &GMChanScene::onGMEventENDGAME, hideNotices);
 
     on(kGMEventMoneyUpdate, &GMChanScene::onGMEventMoneyUpdate);

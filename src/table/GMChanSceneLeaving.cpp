@@ -67,7 +67,8 @@ void GMChanScene::processMeLeaveRoom2() {
 
 void GMChanScene::depart(bool explain) {
     if (isGotoGDau) {
-        if (!isLeavingToGDau) {
+        // With neither, the join is under way, and this was the server's farewell from the old room.
+        if (isLeavingToGDau || isMoveDeferred_) {
             moveToTournament();
         }
         return;

@@ -51,11 +51,15 @@ void GMChanScene::doExchanMoneyUser(const std::string& uid, std::int64_t change)
     }
 }
 
+void GMChanScene::runEffectMoney(const GMChanUser& seat, std::int64_t change) {
+    seat.floatMoney(change, 44, *tableLayer, 0);
+}
+
 void GMChanScene::runEffectMoney(const std::vector<MoneyChange>& changes) {
     bool lost = false;
     for (const MoneyChange& change : changes) {
         if (const auto* seat = findUserByUID(change.uid)) {
-            seat->floatMoney(change.amount, 44, *tableLayer, 0);
+            runEffectMoney(*seat, change.amount);
             lost = lost || (isMine(seat) && change.amount < 0);
         }
     }

@@ -57,7 +57,9 @@ void GMChanScene::onGMEventBATDAUCHONCUOC_U(const Declaration& declaration) {
     const bool won = isMine(winner);
     const std::string& name = winner->getGMUserDataChan()->displayName;
     const float delay = static_cast<float>(declaration.delay) / 1000;
-    xuongCuocPanel->setUserXuongCuoc(name);
+    if (!won) {
+        xuongCuocPanel->setUserXuongCuoc(name);
+    }
     showCentreToast(
         fillMarks(text(won ? "chan_me_will_xuongcuoc" : "chan_guest_will_xuongcuoc"), {name, winningCard}),
         delay);
@@ -208,6 +210,7 @@ void GMChanScene::onReset() {
     clearTable();
     if (isGotoGDau) {
         requestLeave();
+        isLeavingToGDau = true;
         return;
     }
     const auto reseatings = std::exchange(pendingSitRefresh, {});

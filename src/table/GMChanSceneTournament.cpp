@@ -43,7 +43,7 @@ void GMChanScene::buildTournamentWidgets() {
         return unstretched(addLabel(this, content, style, position, kControlsZ));
     };
     gdauRoundLabel = addText("00/00", kCaptionStyle, {245, 686.45});
-    gdauClockLabel = addText("00:00:00", kCaptionStyle, {230, 626.45});
+    gdauClockLabel = addText("00:00:00", kCaptionStyle, {245, 626.45});
 
     constexpr TextStyle kFinalsStyle{.font = kFontSystem3Title, .size = 40, .outline = 1};
     auto* finals = addText(packText("gdau_only_u"), kFinalsStyle, {640, 390});
@@ -106,15 +106,16 @@ void GMChanScene::runActionGDauVaoChungKetLuon(std::int64_t seconds) {
 
 void GMChanScene::doProcessGotoGDau() {
     isGotoGDau = true;
-    isLeavingToGDau = false;
     // A player finishes the hand first; the reset after it then leaves the room.
-    if (!isInHand() || !isHandRunning()) {
+    isMoveDeferred_ = isInHand() && isHandRunning();
+    if (!isMoveDeferred_) {
         moveToTournament();
     }
 }
 
 void GMChanScene::moveToTournament() {
-    isLeavingToGDau = true;
+    isMoveDeferred_ = false;
+    isLeavingToGDau = false;
     GMBaseGameScene::doProcessGotoGDau();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 
@@ -64,7 +65,7 @@ void GMChanScene::onGMEventBOCNOC(const StockDraw& draw) {
 void GMChanScene::onGMEventAN(const Eat& eat) {
     auto* seat = findUserByUID(eat.uid);
     if (seat) {
-        seat->doANBAI(cardPool, eat.tableCard, eat.handCard);
+        seat->doANBAI(cardPool, eat.tableCard, eat.handCard, eat.flag);
         startRing(*seat);
     }
     handOverTableCard(eat.tableCard, seat);
@@ -75,6 +76,7 @@ void GMChanScene::onGMEventAN(const Eat& eat) {
 
 // The card that was passed stays where the draw put it.
 void GMChanScene::onGMEventDUOI(GMJsonMessage message) {
+    engine::log::debug("GMChanScene::onGMEventDUOI");
     onGMEventSoundInGame(std::move(message));
 }
 
@@ -166,7 +168,7 @@ void GMChanScene::onGMEventUSER_ERROR(const Penalty& penalty) {
     }
     seat->setDisplayBatBao(true);
     if (isMine(seat)) {
-        showTurnButtons(Choice::None);
+        hideTurnButtons();
         showCentreToast(text("play_error_root_me") + faultName(penalty.fault));
     } else {
         showCentreToast(seat->getGMUserDataChan()->displayName + text("play_error_root_guest") +

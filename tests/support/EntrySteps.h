@@ -48,6 +48,14 @@ inline void quickPlay(Player& player) {
     }
 }
 
+/// From the zone selection.
+inline void enrolInTournament(Player& player) {
+    player.tap("sl_sukien1.png");
+    player.tap("d_dangky1.png");
+    player.waitForText("Đăng ký thành công");
+    player.tap("pop_ok1.png");
+}
+
 inline void logOut(Player& player) {
     player.pressBack();
     acknowledge(player, text("logout_title"));

@@ -11,7 +11,8 @@
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "chan/declaration/GMChanXuongCuocButton.h"
 #include "engine/stage/Stage.h"
-#include "net/GMSendData.h"
+#include "entry/GMSelectGame.h"
+#include "entry/lobby/GMLobbyScene.h"
 #include "support/Sight.h"
 
 namespace vedo::test {
@@ -73,23 +74,41 @@ Vec2 freeSpot(GMChanScene& scene, const CardList& hand, CardList::const_iterator
 
 // --- Sitting down
 
+void TablePlayer::enterLobby() {
+    if (player_.isOn<GMLobbyScene>()) {
+        return;
+    }
+    if (!player_.isOn<GMSelectGame>()) {
+        player_.open<GMSelectGame>();
+    }
+    player_.tap("sl_binhdan1.png");
+    player_.waitForScene<GMLobbyScene>();
+}
+
 void TablePlayer::sitAtNewTable(int seats) {
-    int roomId = 0;
-    player_.scene().removeGMEvent(kGMEventCreateRoom);
-    player_.scene().addGMEvent(kGMEventCreateRoom, [&roomId](GMJsonMessage answer) {
-        roomId = answer.readFields().map("ri").integer("rid");
-    });
-    GMSendData::getInstance().enterZone(true, kLobbyZoneBinhDan, kBet);
-    GMSendData::getInstance().createRoom(true, kBet, seats);
-    player_.settle();
-    player_.scene().removeGMEvent(kGMEventCreateRoom);
-    join(roomId);
+    enterLobby();
+    player_.tap("res_taoban1.png");
+    player_.advance(0.5);
+    // Four seats are the popup's own choice.
+    if (seats != 4) {
+        player_.tap(fmt::format("create_table_{}user", seats));
+    }
+    const engine::Node& bets = player_.find("bet");
+    player_.drag(bets.toWorld(bets.size().centre()), bets.toWorld({0, bets.size().height / 2}));
+    player_.tap("pop_ok1.png");
+    player_.waitForScene<GMChanScene>();
 }
 
 void TablePlayer::join(int roomId) {
-    player_.scene().runOnServer(player_.server().table(roomId).value().serverId,
-                                [roomId] { GMSendData::getInstance().joinRoom(roomId); });
-    player_.waitForScene<GMChanScene>();
+    enterLobby();
+    for (const GMItemRoom* tile : player_.findAll<GMItemRoom>()) {
+        if (tile->getRoomData().roomId == roomId) {
+            player_.tap(*tile);
+            player_.waitForScene<GMChanScene>();
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("The lobby does not list room {}", roomId));
 }
 
 // --- Single steps

@@ -25,7 +25,7 @@ public:
 
     explicit TablePlayer(Player& player) : player_(player) {}
 
-    // --- Sitting down, by requests and without the lobby
+    // --- Sitting down, through the lobby of the first zone
 
     /// As the owner, at seat 0. The sandbox's computer players then take the other seats.
     void sitAtNewTable(int seats = 4);
@@ -65,6 +65,7 @@ public:
     sandbox::MemberState me() const;
 
 private:
+    void enterLobby();
     void check() const;
     bool mayPick() const;
 

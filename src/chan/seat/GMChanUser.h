@@ -114,7 +114,7 @@ public:
     void doBOCNOC(GMGroup100Card& pool, int index);
     /// Ăn bài: eats the table card. After this and after a chíu, the caller takes the table card out of
     /// its column, tags it with this seat's uid and clears it in the pool.
-    void doANBAI(GMGroup100Card& pool, int tableIndex, int handIndex);
+    void doANBAI(GMGroup100Card& pool, int tableIndex, int handIndex, bool flag = false);
     /// Chíu: takes the table card as the fourth of three identical cards.
     void doCHIU_SUCCESS(GMGroup100Card& pool, int index);
     /// Trả cửa: passes a card on into the target's column.

@@ -152,7 +152,7 @@ bool GMChanUser::checkReconnectChiuSuccess(int index) const {
                        [index](const CardList& group) { return GMLogicChan::findCardByIndex(group, index); });
 }
 
-void GMChanUser::doANBAI(GMGroup100Card& pool, int tableIndex, int handIndex) {
+void GMChanUser::doANBAI(GMGroup100Card& pool, int tableIndex, int handIndex, bool /*flag*/) {
     GMCard* tableCard = pool.getLastCardCuaTri();
     if (!tableCard || tableCard->getIndex() != tableIndex) {
         return;

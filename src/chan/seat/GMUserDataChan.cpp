@@ -9,8 +9,6 @@
 namespace vedo {
 namespace {
 
-constexpr std::size_t kDeckSize = 100;
-
 /// What no deck could hold is left out: the pool would raise a box for every such card.
 std::vector<int> readCards(const Fields& user, const char* key) {
     std::vector<int> cards = user.integers(key);

@@ -2,15 +2,28 @@
 
 #include <algorithm>
 
+#include "chan/GMCard.h"
 #include "table/messages/Decoding.h"
 
 namespace vedo::table {
+namespace {
+
+/// No list can name more cards than the deck has.
+std::optional<Cards> optionalCards(const Fields& fields, const std::string& key) {
+    auto cards = optionalIntegers(fields, key);
+    if (cards && cards->size() > kDeckSize) {
+        cards->resize(kDeckSize);
+    }
+    return cards;
+}
+
+}  // namespace
 
 PotPayment::PotPayment(const Fields& fields)
     : unitsEach(fields.integer("pnt")), payers(fields.texts("ps")), potUnits(fields.integer("tCkP")) {}
 
 Deal::Deal(const Fields& fields)
-    : hand(optionalIntegers(fields, "cs")),
+    : hand(optionalCards(fields, "cs")),
       players(optionalTexts(fields, "lpi")),
       dealerCard(fields.integer("cC")),
       picker(fields.text("sNP")),
@@ -41,7 +54,10 @@ StockDraw::StockDraw(const Fields& fields)
       payment(optionalRecord<PotPayment>(fields, "vGf")) {}
 
 Eat::Eat(const Fields& fields)
-    : uid(fields.text("uid")), tableCard(fields.integer("cTc")), handCard(fields.integer("cOH")) {}
+    : uid(fields.text("uid")),
+      tableCard(fields.integer("cTc")),
+      handCard(fields.integer("cOH")),
+      flag(fields.flag("iFN")) {}
 
 PassOn::PassOn(const Fields& fields)
     : giver(fields.text("cPr")), receiver(fields.text("tP")), card(fields.integer("cs")) {}
@@ -62,8 +78,8 @@ Declaration::Declaration(const Fields& fields)
     : winner(fields.text("uid")),
       delay(std::max(0, fields.integer("dlT"))),
       timeLeft(std::max(0, fields.integer("rmT"))),
-      hand(optionalIntegers(fields, "cs")),
-      stock(optionalIntegers(fields, "nCs")) {}
+      hand(optionalCards(fields, "cs")),
+      stock(optionalCards(fields, "nCs")) {}
 
 MoneyChange::MoneyChange(const Fields& fields) : uid(fields.text("uid")), amount(fields.int64("mX")) {}
 

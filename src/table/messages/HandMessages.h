@@ -75,6 +75,8 @@ struct Eat {
     std::string uid;
     int tableCard;
     int handCard;
+    /// Handed to the seat, which has no use for it.
+    bool flag;
 };
 
 /// Trả cửa: after a chíu, a hand card replaces the one that was taken.

@@ -30,6 +30,7 @@ TEST_P(Resume, ALoginAtEitherServerGoesStraightBackIntoTheRunningHand) {
     table.playUntil([&] { return table.state().phase == sandbox::Phase::Playing; });
 
     GMConnection::getInstance().disconnectToServer();
+    const std::size_t earlierLog = player.log().size();
     player.open<GMLoginScene>();
     // The login picks a server at random, so until it has picked there is only one.
     std::vector<GMServerConfigData>& servers = serverConfig().servers;
@@ -45,7 +46,7 @@ TEST_P(Resume, ALoginAtEitherServerGoesStraightBackIntoTheRunningHand) {
     player.waitForScene<GMChanScene>();
 
     EXPECT_THAT(player.log(), testing::HasSubstr("Screen: login"));
-    EXPECT_THAT(player.log(), testing::Not(testing::HasSubstr("Screen: zone selection")));
+    EXPECT_THAT(player.log().substr(earlierLog), testing::Not(testing::HasSubstr("Screen: zone selection")));
     table.playHand();
     EXPECT_EQ(table.differences(), "");
 }

@@ -27,12 +27,7 @@ protected:
     explicit Tournament(PlayerOptions options = {.frameSeconds = 1.0 / 20})
         : LobbyJourney(std::move(options)) {}
 
-    void enrol() {
-        player.tap(kEventButton);
-        player.tap(kRegister);
-        player.waitForText("Đăng ký thành công");
-        player.tap(kOk);
-    }
+    void enrol() { enrolInTournament(player); }
     void openLobby() {
         myData().zoneGroup = kLobbyZoneGDau;
         player.open<LobbyGDau>();

@@ -59,6 +59,50 @@ TEST_F(TableEvents, SeatsTurnAroundThePlayerAndChangeOnlyBetweenHands) {
     EXPECT_TRUE(player.sees(fillMarks(text("chan_user_gopga_thoatban"), {"Bình", "3.000"})));
 }
 
+TEST_F(TableEvents, SeatingStopsAtFourAndASeatKeepsTheRecordItShows) {
+    send(202, R"("gS": 4, "ps": [{"uid": "ME", "dn": "Tôi", "sit": 3}, {"dn": "Vô danh", "sit": 4},
+        {"uid": "a", "dn": "An", "sit": 0}, {"uid": "b", "dn": "Bình", "sit": 1},
+        {"uid": "c", "dn": "Chi", "sit": 2}])");
+
+    // The user without a uid drops out of the room's list, but no look-up finds the seat.
+    send(200, R"("t": 2)");
+    send(200, R"("t": 1, "p": {"uid": "d", "dn": "Dung", "sit": 5})");
+    EXPECT_THAT(namesBySlot(), ElementsAre("Tôi", "Vô danh", "An", "Bình"));
+    EXPECT_EQ(table.scene().allSeats()[1]->getGMUserDataChan()->displayName, "Vô danh");
+}
+
+TEST_F(TableEvents, ThePotButtonFollowsTheOwnerAndARefundEmptiesIt) {
+    sendRoom(R"("gS": 1, "cKM": 2, "tCkP": 3)");
+    const engine::Node& pot = player.find("res_ga_on.png");
+    const auto requestsAfterATap = [&] {
+        player.tapAt(pot.toWorld(pot.size().centre()));
+        return player.requests("5018").size();
+    };
+    send(5019, R"("tCkP": 5)");
+    player.advance(1.2);
+    EXPECT_THAT(player.textsOf(pot), ElementsAre(GMCommon::convertMoney(5000)));
+    send(205, R"("ps": [{"uid": "a", "m": 70, "rCP": 2}, {"uid": "b", "rCP": 3}, {"uid": "c"}])");
+    EXPECT_EQ(table.scene().findUserByUID("a")->shownMoney(), "70");
+    EXPECT_TRUE(player.sees(fillMark(text("chan_user_gopga_thoat_het"), "3.000")));
+    player.advance(1.2);
+    EXPECT_THAT(player.textsOf(pot), ElementsAre("0"));
+
+    send(203, R"("uid": "a")");
+    EXPECT_EQ(requestsAfterATap(), 0);
+    send(203, R"("uid": "ME")");
+    EXPECT_FALSE(table.scene().findUserByUID("a")->IsOwner());
+    EXPECT_EQ(requestsAfterATap(), 1);
+}
+
+TEST_F(TableEvents, RefusalsAndEmptyAnswersAreTold) {
+    send(1, R"("c": 98765)");
+    EXPECT_TRUE(player.sees(text("room_cmd_error_default")));
+    send(1, R"("c": 98765, "mgs": "Chưa đến lượt")");
+    EXPECT_TRUE(player.sees("Chưa đến lượt"));
+    send(303, R"("us": [])");
+    EXPECT_TRUE(player.sees(text("chan_invite_empty")));
+}
+
 TEST_F(TableEvents, WhoIsLeftOutOfADealOnlyWatches) {
     sendRoom(R"("gS": 1)");
     send(5000, R"("gS": 3, "lpi": ["a", "b", "c"])");
@@ -97,7 +141,8 @@ TEST_F(TableEvents, AnUnknownPlayerIsNotTheWatchersOwnSeat) {
 
 TEST_F(TableEvents, ResultLinesComeInTheirOrderWithTheLargestGainFirst) {
     sendRoom(R"("gS": 4, "tfeg": 9000)");
-    send(5009, R"("uid": "b", "cs": [0, 0, -1, -1], "rmT": 4999)");
+    send(5009, R"("uid": "b", "cs": [0, 0, -1, -1], "dlT": -1, "rmT": 4999)");
+    EXPECT_TRUE(table.scene().declarationPanel().isVisible());
     EXPECT_TRUE(player.seesText("CHI CHI"));
     send(5008, R"("xCP": "b", "pnt": 3, "cKPt": 5, "mTk": 1, "lC": [3], "wCs": [], "mCs": [2, 5],
         "lBb": {"uid": "c", "mTk": 4}, "iECJ": true, "eCJM": 300,

@@ -1,5 +1,5 @@
 #include "TableJourney.h"
-#include "net/GMSendData.h"
+#include "support/EntrySteps.h"
 #include "wallet/topup/DebugZudeviz.h"
 
 namespace vedo::test {
@@ -8,8 +8,9 @@ namespace {
 class TournamentTable : public TableJourney {
 protected:
     TournamentTable() {
-        GMSendData::getInstance().requestDangkyGDau("t1");
-        player.settle();
+        player.open<GMSelectGame>();
+        enrolInTournament(player);
+        player.advance(0.5);
     }
 
     void acceptSummons() {
@@ -83,6 +84,20 @@ TEST_F(TournamentTable, TheMoveWaitsForTheEndOfTheHand) {
 
 TEST_F(TournamentTable, ARejoinLeadsToItsServer) {
     deferMove();
+    player.server().cutLink(kUser);
+    expectArrival();
+}
+
+TEST_F(TournamentTable, AMoveThatTheLinkCutShortIsMadeAgain) {
+    table.sitAtNewTable();
+    player.server().startTournament();
+    player.advance(0.5);
+    player.server().setSilent(true);
+    player.tap(kOk);
+    player.advance(0.5);
+    player.server().setSilent(false);
+    push(R"([4, true, 0, 0, 0, ""])");
+    ASSERT_FALSE(player.seesText(text("chan_zone4")));
     player.server().cutLink(kUser);
     expectArrival();
 }
