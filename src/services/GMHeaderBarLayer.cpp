@@ -78,7 +78,7 @@ GMUserInfoData ownProfile() {
 
 }  // namespace
 
-GMHeaderBarLayer::GMHeaderBarLayer(GMBaseScene* scene) : GMSceneTarget_(scene) {
+GMHeaderBarLayer::GMHeaderBarLayer(GMBaseScene* scene) : GMSceneTarget(scene) {
     engine::http::setTimeouts(kWebTimeout, kWebTimeout);
 }
 
@@ -94,7 +94,7 @@ void GMHeaderBarLayer::onEnter() {
     buildButtons();
     buildAvatarPanel();
     buildMarquee();
-    if (GMSceneTarget_) {
+    if (GMSceneTarget) {
         buildTopUpWindow();
         registerEvents();
     }
@@ -104,12 +104,12 @@ void GMHeaderBarLayer::buildMenu() {
     menu_ = addAt(engine::make<GMScrollMenu>(), {1114.21, 609.07}, 10);
     menu_->setDistance2Item(60);
     menu_->pushBackButton(barArt("sl_back"), [this] {
-        if (CallBackQuit_) {
-            CallBackQuit_();
+        if (CallBackQuit) {
+            CallBackQuit();
         }
     });
     auto* mail = menu_->pushBackButton(barArt("sl_email"), [this] { cbOpenInboxDialog(); });
-    menuMailBadge_ = addMailBadge(mail, {166.18, 19.69});
+    menuMailBadge = addMailBadge(mail, {166.18, 19.69});
     menu_->pushBackCheckbox(barArt("sl_soundwilloff"), barArt("sl_soundwillon"), switchSound,
                             GMAudio::getInstance().getEnableAudio());
     menu_->pushBackCheckbox(barArt("sl_invite_off"), barArt("sl_invite_on"), switchInvitations,
@@ -124,15 +124,15 @@ GMButtonFrame* GMHeaderBarLayer::addBarButton(const ButtonArt& art, float x, std
 
 void GMHeaderBarLayer::buildButtons() {
     auto* settings = addBarButton(barArt("sl_setting"), 1216, [this] { openMenu(); });
-    settingsMailBadge_ = addMailBadge(settings, kSettingsBadgeAt);
-    settingsMailBadge_->setY(settingsMailBadge_->position().y - 1);
-    settingsMailBadge_->parent()->run(
+    settingsMailBadge = addMailBadge(settings, kSettingsBadgeAt);
+    settingsMailBadge->setY(settingsMailBadge->position().y - 1);
+    settingsMailBadge->parent()->run(
         act::forever(act::sequence(GMShake::create(1, 3), act::delay(2), act::place(kSettingsBadgeAt))));
 
     addBarButton(barArt("sl_rank"), 1116, [this] { cbOpenRankDialog(); });
-    if (IsLobbyScene_) {
+    if (IsLobbyScene) {
         addBarButton(barArt("res_gameback", kKeyRes), 1016, [this] {
-            GMSceneTarget_->onBackButtonKey();
+            GMSceneTarget->onBackButtonKey();
         })->setZ(444);
     } else if (isFullMode()) {
         addBarButton(barArt("data_facebook", kKeyGameData), 1016, openFanPage);
@@ -147,10 +147,10 @@ void GMHeaderBarLayer::buildAvatarPanel() {
 
     auto* frame = panel->addAt(engine::make<VipBadge>(myData().vip), {-8.37, 46.94});
     frame->setScale(0.8F);
-    avatarCircle_ = frame->portrait();
+    avatarCircle = frame->portrait();
     onPress(frame, [this] { cbOpenUserInforDialog(); });
 
-    nameLabel_ =
+    nameLabel =
         addLabel(panel, ownName(),
                  {.font = kFontSystem3Bold, .size = 24, .anchor = engine::kAnchorLeft, .fitWidth = 208},
                  {59.37, 77.67});
@@ -169,9 +169,9 @@ void GMHeaderBarLayer::buildBalances(engine::Node* panel) {
                         {84.78, y});
     };
     const bool full = isFullMode();
-    goldLabel_ = addBalance(engine::kYellow, 48.45F);
-    goldLabel_->setVisible(full);
-    chipLabel_ = addBalance({191, 191, 191}, full ? 18.84F : 29.84F);
+    goldLabel = addBalance(engine::kYellow, 48.45F);
+    goldLabel->setVisible(full);
+    chipLabel = addBalance({191, 191, 191}, full ? 18.84F : 29.84F);
     if (full) {
         addSprite(panel, {kKeyGameData, "data_quan.png"}, {67.37, 49.33});
     }
@@ -181,11 +181,11 @@ void GMHeaderBarLayer::buildBalances(engine::Node* panel) {
 
 void GMHeaderBarLayer::buildMarquee() {
     // With no third button, the marquee takes its place.
-    const bool wide = !isFullMode() && !IsLobbyScene_;
-    slideText_ = addAt(engine::make<GMClippingText>(), {wide ? 716 : 666, 655});
-    slideText_->initWithSpriteBG(engine::Sprite::create(
+    const bool wide = !isFullMode() && !IsLobbyScene;
+    slideText = addAt(engine::make<GMClippingText>(), {wide ? 716 : 666, 655});
+    slideText->initWithSpriteBG(engine::Sprite::create(
         frameOf({kKeyRes, wide ? "res_slide_mess_bg2.png" : "res_slide_mess_bg.png"})));
-    GMCommon::autoScaleNode(slideText_);
+    GMCommon::autoScaleNode(slideText);
 
     const std::string& broadcast = GMCommon::getInstance().getServerMessageSlide();
     if (isFullMode() && !broadcast.empty()) {
@@ -197,16 +197,16 @@ void GMHeaderBarLayer::buildMarquee() {
 }
 
 void GMHeaderBarLayer::buildTopUpWindow() {
-    topUpUI_ = addTopUpWindow(GMSceneTarget_);
+    topUpUI = addTopUpWindow(GMSceneTarget);
 }
 
 void GMHeaderBarLayer::registerEvents() {
-    GMSceneTarget_->addGMEvent(kGMEventUpdateMyName, this, &GMHeaderBarLayer::onGMEventUpdateMyName);
-    GMSceneTarget_->addGMEvent(kGMEventUpdateMyMoney, this, &GMHeaderBarLayer::onGMEventUpdateMyMoney);
-    GMSceneTarget_->addGMEvent(kGMEventUpdateMyAvatar, this, &GMHeaderBarLayer::onGMEventUpdateMyAvatar);
-    GMSceneTarget_->addGMEvent(kGMEventBROADCAST_REFRESH_HEADER, this,
-                               &GMHeaderBarLayer::onGMEventBROADCAST_REFRESH_HEADER);
-    GMSceneTarget_->addGMEvent(kGMEventALERT_INBOX, this, &GMHeaderBarLayer::onGMEventALERT_INBOX);
+    GMSceneTarget->addGMEvent(kGMEventUpdateMyName, this, &GMHeaderBarLayer::onGMEventUpdateMyName);
+    GMSceneTarget->addGMEvent(kGMEventUpdateMyMoney, this, &GMHeaderBarLayer::onGMEventUpdateMyMoney);
+    GMSceneTarget->addGMEvent(kGMEventUpdateMyAvatar, this, &GMHeaderBarLayer::onGMEventUpdateMyAvatar);
+    GMSceneTarget->addGMEvent(kGMEventBROADCAST_REFRESH_HEADER, this,
+                              &GMHeaderBarLayer::onGMEventBROADCAST_REFRESH_HEADER);
+    GMSceneTarget->addGMEvent(kGMEventALERT_INBOX, this, &GMHeaderBarLayer::onGMEventALERT_INBOX);
 }
 
 void GMHeaderBarLayer::openMenu() {
@@ -218,16 +218,16 @@ void GMHeaderBarLayer::openMenu() {
 }
 
 void GMHeaderBarLayer::cbOpenRankDialog() {
-    GMSceneTarget_->showPanel(rankUI_);
+    GMSceneTarget->showPanel(rankUI);
 }
 
 void GMHeaderBarLayer::cbOpenInboxDialog() {
-    GMSceneTarget_->showPanel(inboxUI_);
+    GMSceneTarget->showPanel(inboxUI);
 }
 
 void GMHeaderBarLayer::cbOpenKapDialog() {
-    if (topUpUI_) {
-        topUpUI_->show();
+    if (topUpUI) {
+        topUpUI->show();
     }
 }
 
@@ -240,27 +240,27 @@ void GMHeaderBarLayer::cbOpenUserInfor2Dialog() {
 }
 
 GMUserMeInfoUI* GMHeaderBarLayer::freshProfile() {
-    if (!userInfoUI_) {
-        userInfoUI_ = GMSceneTarget_->add(GMUserMeInfoUI::create(GMSceneTarget_), kZoderShadowExtend + 1);
+    if (!userInfoUI) {
+        userInfoUI = GMSceneTarget->add(GMUserMeInfoUI::create(GMSceneTarget), kZoderShadowExtend + 1);
     }
-    userInfoUI_->refeshWithData(ownProfile());
-    return userInfoUI_;
+    userInfoUI->refeshWithData(ownProfile());
+    return userInfoUI;
 }
 
 void GMHeaderBarLayer::disPlaySlideMessage(const std::string& message) {
-    if (slideText_) {
-        slideText_->runWithText(message);
+    if (slideText) {
+        slideText->runWithText(message);
     }
 }
 
 void GMHeaderBarLayer::disPlaySlideMessageWithColor(const std::vector<GMClippingTextData>& items) {
-    if (slideText_) {
-        slideText_->runWithData(items);
+    if (slideText) {
+        slideText->runWithData(items);
     }
 }
 
 void GMHeaderBarLayer::setDisPlayName(const std::string& name) {
-    nameLabel_->setText(GMCommon::cutString(name, 10));
+    nameLabel->setText(GMCommon::cutString(name, 10));
 }
 
 std::string GMHeaderBarLayer::convertMoney(std::int64_t amount) {
@@ -268,8 +268,8 @@ std::string GMHeaderBarLayer::convertMoney(std::int64_t amount) {
 }
 
 void GMHeaderBarLayer::showBalances() {
-    goldLabel_->setText(convertMoney(myData().gold));
-    chipLabel_->setText(convertMoney(myData().chip));
+    goldLabel->setText(convertMoney(myData().gold));
+    chipLabel->setText(convertMoney(myData().chip));
 }
 
 void GMHeaderBarLayer::onGMEventUpdateMyName(GMJsonMessage /*message*/) {
@@ -288,7 +288,7 @@ void GMHeaderBarLayer::onGMEventBROADCAST_REFRESH_HEADER(GMJsonMessage /*message
 
 void GMHeaderBarLayer::onGMEventALERT_INBOX(GMJsonMessage message) {
     const int unread = message.readInt();
-    for (auto* count : {menuMailBadge_, settingsMailBadge_}) {
+    for (auto* count : {menuMailBadge, settingsMailBadge}) {
         count->setText(GMCommon::intToStr(unread));
         count->parent()->setVisible(unread > 0);
     }

@@ -30,14 +30,14 @@ public:
     /// Gives a running scene its bar, whose ways back lead to the scene's `onBackButtonKey`.
     static GMHeaderBarLayer* addTo(GMBaseScene* scene, Host host);
 
-    GMBaseScene* getGMSceneTarget() const { return GMSceneTarget_; }
-    void setGMSceneTarget(GMBaseScene* scene) { GMSceneTarget_ = scene; }
-    bool getIsLobbyScene() const { return IsLobbyScene_; }
+    GMBaseScene* getGMSceneTarget() const { return GMSceneTarget; }
+    void setGMSceneTarget(GMBaseScene* scene) { GMSceneTarget = scene; }
+    bool getIsLobbyScene() const { return IsLobbyScene; }
     /// Counts only before the bar is built.
-    void setIsLobbyScene(bool isLobby) { IsLobbyScene_ = isLobby; }
+    void setIsLobbyScene(bool isLobby) { IsLobbyScene = isLobby; }
     /// What the drop-down's back entry does.
-    std::function<void()> getCallBackQuit() const { return CallBackQuit_; }
-    void setCallBackQuit(std::function<void()> onQuit) { CallBackQuit_ = std::move(onQuit); }
+    std::function<void()> getCallBackQuit() const { return CallBackQuit; }
+    void setCallBackQuit(std::function<void()> onQuit) { CallBackQuit = std::move(onQuit); }
 
     void cbOpenRankDialog();
     void cbOpenInboxDialog();
@@ -77,24 +77,24 @@ private:
     void onGMEventBROADCAST_REFRESH_HEADER(GMJsonMessage message);
     void onGMEventALERT_INBOX(GMJsonMessage message);
 
-    GMBaseScene* GMSceneTarget_;
-    std::function<void()> CallBackQuit_;
-    bool IsLobbyScene_ = false;
+    GMBaseScene* GMSceneTarget;
+    std::function<void()> CallBackQuit;
+    bool IsLobbyScene = false;
 
     // The popups are children of the scene.
-    GMRankUI* rankUI_ = nullptr;
-    GMUserMeInfoUI* userInfoUI_ = nullptr;
-    GMDialogExtend* topUpUI_ = nullptr;
-    GMInboxUI* inboxUI_ = nullptr;
+    GMRankUI* rankUI = nullptr;
+    GMUserMeInfoUI* userInfoUI = nullptr;
+    GMDialogExtend* topUpUI = nullptr;
+    GMInboxUI* inboxUI = nullptr;
 
     GMScrollMenu* menu_ = nullptr;
-    engine::Label* goldLabel_ = nullptr;
-    engine::Label* chipLabel_ = nullptr;
-    GMAvatarCircles* avatarCircle_ = nullptr;
-    engine::Label* nameLabel_ = nullptr;
-    GMClippingText* slideText_ = nullptr;
-    engine::Label* menuMailBadge_ = nullptr;
-    engine::Label* settingsMailBadge_ = nullptr;
+    engine::Label* goldLabel = nullptr;
+    engine::Label* chipLabel = nullptr;
+    GMAvatarCircles* avatarCircle = nullptr;
+    engine::Label* nameLabel = nullptr;
+    GMClippingText* slideText = nullptr;
+    engine::Label* menuMailBadge = nullptr;
+    engine::Label* settingsMailBadge = nullptr;
 };
 
 }  // namespace vedo

@@ -36,17 +36,17 @@ void rollUp(engine::Node* node, int index, act::Step motion) {
 
 }  // namespace
 
-GMScrollMenu::GMScrollMenu() : backgroundSprite_(addSprite(this, {kKeySelectGame, "sl_croll_bg.png"}, {})) {
-    backgroundSprite_->setAnchor(engine::kAnchorTop);
-    backgroundSprite_->setVisible(false);
-    backgroundSprite_->setScale(kRolledUp);
+GMScrollMenu::GMScrollMenu() : backgroundSprite(addSprite(this, {kKeySelectGame, "sl_croll_bg.png"}, {})) {
+    backgroundSprite->setAnchor(engine::kAnchorTop);
+    backgroundSprite->setVisible(false);
+    backgroundSprite->setScale(kRolledUp);
     setTouchListener({.began = std::bind_front(&GMScrollMenu::takesTouch, this)});
     GMCommon::autoScaleNode(this);
 }
 
 void GMScrollMenu::pushBackItem(Ref<engine::Node> item) {
-    item->setVisible(IsOpenning_);
-    menuItems_.push_back(addAt(std::move(item), {}));
+    item->setVisible(IsOpenning);
+    menuItems.push_back(addAt(std::move(item), {}));
 }
 
 GMButtonFrame* GMScrollMenu::pushBackButton(const ButtonArt& art, std::function<void()> onPress) {
@@ -82,30 +82,30 @@ void GMScrollMenu::pushBackCheckbox(const ButtonArt& first, const ButtonArt& sec
 }
 
 void GMScrollMenu::cbOpen() {
-    IsOpenning_ = true;
+    IsOpenning = true;
     int index = 0;
-    for (auto* item : menuItems_) {
+    for (auto* item : menuItems) {
         unroll(item, index, act::moveTo(travelTime(index), getPositionItemByIndex(index)));
         ++index;
     }
-    unroll(backgroundSprite_, index, act::scaleTo(travelTime(index), 1));
+    unroll(backgroundSprite, index, act::scaleTo(travelTime(index), 1));
 }
 
 void GMScrollMenu::cbClose() {
-    IsOpenning_ = false;
+    IsOpenning = false;
     int index = 0;
-    for (auto* item : menuItems_) {
+    for (auto* item : menuItems) {
         rollUp(item, index, act::moveTo(travelTime(index), {}));
         ++index;
     }
-    rollUp(backgroundSprite_, index, act::scaleTo(travelTime(index), kRolledUp));
+    rollUp(backgroundSprite, index, act::scaleTo(travelTime(index), kRolledUp));
 }
 
 bool GMScrollMenu::takesTouch(const engine::Touch& touch) {
-    if (backgroundSprite_->isVisible() && backgroundSprite_->containsWorldPoint(touch.location)) {
+    if (backgroundSprite->isVisible() && backgroundSprite->containsWorldPoint(touch.location)) {
         return true;
     }
-    if (!IsOpenning_) {
+    if (!IsOpenning) {
         return false;
     }
     cbClose();

@@ -22,21 +22,21 @@ public:
     void cbOpen();
     void cbClose();
     /// Changes at once, while the entries are still moving.
-    bool getIsOpenning() const { return IsOpenning_; }
-    void setIsOpenning(bool open) { IsOpenning_ = open; }
+    bool getIsOpenning() const { return IsOpenning; }
+    void setIsOpenning(bool open) { IsOpenning = open; }
 
-    float getDistance2Item() const { return Distance2Item_; }
-    void setDistance2Item(float spacing) { Distance2Item_ = spacing; }
+    float getDistance2Item() const { return Distance2Item; }
+    void setDistance2Item(float spacing) { Distance2Item = spacing; }
     /// Where an entry stands in the open menu.
-    Vec2 getPositionItemByIndex(int index) const { return {0, 10 - (index + 1) * Distance2Item_}; }
+    Vec2 getPositionItemByIndex(int index) const { return {0, 10 - (index + 1) * Distance2Item}; }
 
 private:
     bool takesTouch(const engine::Touch& touch);
 
-    std::vector<engine::Node*> menuItems_;
-    engine::Sprite* backgroundSprite_;
-    bool IsOpenning_ = false;
-    float Distance2Item_ = 0;
+    std::vector<engine::Node*> menuItems;
+    engine::Sprite* backgroundSprite;
+    bool IsOpenning = false;
+    float Distance2Item = 0;
 };
 
 }  // namespace vedo

@@ -39,9 +39,9 @@ void GMLobbyScene::onEnter() {
 
 void GMLobbyScene::buildLists(float inset) {
     buildRoomList({kDesignSize.width - kTabListWidth - 2 * inset, 480}, {inset + kTabListWidth, 0});
-    for (BetTabs* list : {&goldTabs, &chipTabs}) {
-        list->listView = addList(this, {kTabListWidth, 470}, {inset, 0});
-        list->listView->setVisible(false);
+    for (engine::ListView** list : {&goldTabListView, &chipTabListView}) {
+        *list = addList(this, {kTabListWidth, 470}, {inset, 0});
+        (*list)->setVisible(false);
     }
 }
 
@@ -143,7 +143,7 @@ void GMLobbyScene::doQuickPlay() {
 
 void GMLobbyScene::openCreateTable() {
     std::vector<std::int64_t> bets;
-    for (const auto* tab : currentTabs().tabs) {
+    for (const auto* tab : currentTabs()) {
         bets.push_back(tab->getGMValue());
     }
     showPanel(createTableUI);

@@ -24,10 +24,7 @@ protected:
 
 private:
     /// The tabs of one currency, made from its first listing and kept from then on.
-    struct BetTabs {
-        engine::ListView* listView = nullptr;
-        std::vector<GMTabButtonLobby*> tabs;
-    };
+    using BetTabs = std::vector<GMTabButtonLobby*>;
 
     void buildLists(float inset);
     void buildButtons();
@@ -45,8 +42,11 @@ private:
 
     BetTabs& tabsOf(bool realMoney) { return realMoney ? goldTabs : chipTabs; }
     BetTabs& currentTabs() { return tabsOf(myData().isRealMoney); }
+    engine::ListView* tabListOf(bool realMoney) const {
+        return realMoney ? goldTabListView : chipTabListView;
+    }
     void showBetTabs(const std::vector<int>& bets);
-    void pushBackTabBet(BetTabs& list, int index, int value);
+    void pushBackTabBet(int index, int value);
     void onClickTabBet(GMTabButtonLobby* tab);
     void OpenTabBet(GMTabButtonLobby* tab);
     /// Closes the tabs of every other bet, and asks the server nothing.
@@ -58,6 +58,8 @@ private:
     /// 0, which leaves the choice to the server, while no tab is open.
     int openBet(bool realMoney);
 
+    engine::ListView* goldTabListView = nullptr;
+    engine::ListView* chipTabListView = nullptr;
     BetTabs goldTabs;
     BetTabs chipTabs;
     GMButtonFrame* swapMoneyButton = nullptr;

@@ -17,37 +17,36 @@ GMTabButtonLobby* findTab(const std::vector<GMTabButtonLobby*>& tabs, Predicate 
 }  // namespace
 
 void GMLobbyScene::showBetTabs(const std::vector<int>& bets) {
-    tabsOf(!myData().isRealMoney).listView->setVisible(false);
-    BetTabs& list = currentTabs();
-    list.listView->setVisible(true);
-    if (list.tabs.empty()) {
+    goldTabListView->setVisible(myData().isRealMoney);
+    chipTabListView->setVisible(!myData().isRealMoney);
+    if (currentTabs().empty()) {
         int index = 0;
         for (const int bet : bets) {
-            pushBackTabBet(list, index++, bet);
+            pushBackTabBet(index++, bet);
         }
     }
 }
 
-void GMLobbyScene::pushBackTabBet(BetTabs& list, int index, int value) {
-    auto* holder = list.listView->append(engine::make<GMImageViewFrame>());
+void GMLobbyScene::pushBackTabBet(int index, int value) {
+    const bool realMoney = myData().isRealMoney;
+    auto* holder = tabListOf(realMoney)->append(engine::make<GMImageViewFrame>());
     holder->loadBox(kClearBox, kTabHolderSize);
     GMCommon::autoScaleNode(holder);
 
-    const bool realMoney = myData().isRealMoney;
     auto* tab = holder->addAt(engine::make<GMTabButtonLobby>(), kTabHolderSize.centre());
     tab->setIsRealMoney(realMoney);
     tab->setSpriteFrame(kKeyRes, realMoney ? "res_btntab1.png" : "res_btntab2.png");
     tab->setGMValue(value);
     tab->setIndex(index);
     tab->onClick([this, tab] { onClickTabBet(tab); });
-    list.tabs.push_back(tab);
+    tabsOf(realMoney).push_back(tab);
 }
 
 void GMLobbyScene::onClickTabBet(GMTabButtonLobby* tab) {
     if (tab->IsOpen()) {
         return;
     }
-    for (auto* other : currentTabs().tabs) {
+    for (auto* other : currentTabs()) {
         other->Close();
     }
     OpenTabBet(tab);
@@ -61,7 +60,7 @@ void GMLobbyScene::OpenTabBet(GMTabButtonLobby* tab) {
 }
 
 void GMLobbyScene::OpenTabBetByValue(int value) {
-    for (auto* tab : currentTabs().tabs) {
+    for (auto* tab : currentTabs()) {
         if (tab->getGMValue() == value) {
             tab->Open();
         } else {
@@ -71,11 +70,11 @@ void GMLobbyScene::OpenTabBetByValue(int value) {
 }
 
 GMTabButtonLobby* GMLobbyScene::findCurrentActive(bool realMoney) {
-    return findTab(tabsOf(realMoney).tabs, [](const auto* tab) { return tab->IsOpen(); });
+    return findTab(tabsOf(realMoney), [](const auto* tab) { return tab->IsOpen(); });
 }
 
 GMTabButtonLobby* GMLobbyScene::findOldActive() {
-    return findTab(currentTabs().tabs,
+    return findTab(currentTabs(),
                    [](const auto* tab) { return tab->getGMValue() == static_cast<int>(currentRoom().bet); });
 }
 

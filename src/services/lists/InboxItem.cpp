@@ -31,7 +31,7 @@ GMInboxUI::InboxItem::InboxItem() {
     loadBox(kClearBox, kStripSize);
     strip_ = addAt(engine::make<InboxTitle>(), kStripSize.centre());
     onPress(
-        strip_, [this] { CallbackTouchItem_(this); }, 1);
+        strip_, [this] { CallbackTouchItem(this); }, 1);
     content_ = addLabel(this, {}, {.anchor = engine::kAnchorLeft, .wrapWidth = 1020}, {46, 0});
     deleteButton_ =
         addButton(this, {kKeyPopups, "pop_inbox_del.png"}, {1077.59, 42.14}, [this] { callBackDelItem(); });
@@ -46,7 +46,7 @@ void GMInboxUI::InboxItem::createInboxWithData(InboxData mail) {
 }
 
 void GMInboxUI::InboxItem::unfold(bool open) {
-    IsOpen_ = open;
+    IsOpen = open;
     const float bodyHeight = open ? content_->size().height + kContentPadding : 0;
     setSize(kStripSize + Size{0, bodyHeight});
     strip_->setY(bodyHeight + kStripSize.height / 2);
@@ -56,8 +56,8 @@ void GMInboxUI::InboxItem::unfold(bool open) {
 }
 
 void GMInboxUI::InboxItem::callBackDelItem() {
-    GMSceneTarget_->showConfirmBox(text("inbox_del_title"), text("inbox_del_content"),
-                                   [onDelete = Callback_DelItem_, id = mail_.id] { onDelete(id); });
+    GMSceneTarget->showConfirmBox(text("inbox_del_title"), text("inbox_del_content"),
+                                  [onDelete = Callback_DelItem, id = mail_.id] { onDelete(id); });
 }
 
 }  // namespace vedo

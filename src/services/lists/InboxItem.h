@@ -34,27 +34,27 @@ public:
     const InboxData& getInboxData() const { return mail_; }
     void setRead(bool read) { mail_.read = read; }
 
-    bool getIsOpen() const { return IsOpen_; }
+    bool getIsOpen() const { return IsOpen; }
     void doOpen() { unfold(true); }
     void doClose() { unfold(false); }
 
-    GMBaseScene* getGMSceneTarget() const { return GMSceneTarget_; }
-    void setGMSceneTarget(GMBaseScene* scene) { GMSceneTarget_ = scene; }
-    TouchCallback getCallbackTouchItem() const { return CallbackTouchItem_; }
-    void setCallbackTouchItem(TouchCallback callback) { CallbackTouchItem_ = std::move(callback); }
+    GMBaseScene* getGMSceneTarget() const { return GMSceneTarget; }
+    void setGMSceneTarget(GMBaseScene* scene) { GMSceneTarget = scene; }
+    TouchCallback getCallbackTouchItem() const { return CallbackTouchItem; }
+    void setCallbackTouchItem(TouchCallback callback) { CallbackTouchItem = std::move(callback); }
     /// Runs once the player has confirmed, when the row may be gone already.
-    DeleteCallback getCallback_DelItem() const { return Callback_DelItem_; }
-    void setCallback_DelItem(DeleteCallback callback) { Callback_DelItem_ = std::move(callback); }
+    DeleteCallback getCallback_DelItem() const { return Callback_DelItem; }
+    void setCallback_DelItem(DeleteCallback callback) { Callback_DelItem = std::move(callback); }
 
 private:
     void unfold(bool open);
     void callBackDelItem();
 
     InboxData mail_;
-    bool IsOpen_ = false;
-    GMBaseScene* GMSceneTarget_ = nullptr;
-    TouchCallback CallbackTouchItem_;
-    DeleteCallback Callback_DelItem_;
+    bool IsOpen = false;
+    GMBaseScene* GMSceneTarget = nullptr;
+    TouchCallback CallbackTouchItem;
+    DeleteCallback Callback_DelItem;
     InboxTitle* strip_ = nullptr;
     engine::Label* content_ = nullptr;
     GMButtonFrame* deleteButton_ = nullptr;

@@ -29,7 +29,7 @@ engine::Widget* ListPopup::addTextPage(const std::string& content, float wrapWid
 
 void ListPopup::Open(GMTabButton* tab) {
     tab->Open();
-    showOnly(tabPages_, tab->getIndex());
+    showOnly(tabPages, tab->getIndex());
 }
 
 }  // namespace vedo

@@ -21,25 +21,24 @@ public:
 
     /// Gives the tab its open look and shows its page alone; it closes no other tab.
     void Open(GMTabButton* tab);
-    void onClickTab(const GMTabButton* tab) { tabButtons_.onClickTab(tab); }
+    void onClickTab(const GMTabButton* tab) { tabButtons.onClickTab(tab); }
 
 protected:
-    TabRow& tabs() { return tabButtons_; }
+    TabRow& tabs() { return tabButtons; }
 
     /// Pages belong to the tabs in the order of adding.
     template <class Page>
     Page* addPage(Ref<Page> page) {
         page->setCascadesOpacity(true);
-        tabPages_.push_back(page.get());
+        tabPages.push_back(page.get());
         return add(std::move(page));
     }
     /// A page that scrolls one text beside a column of tabs. Returns the box that holds the text.
     engine::Widget* addTextPage(const std::string& content, float wrapWidth, bool showsScrollBar);
 
 private:
-    TabRow tabButtons_{
-        [this](int index) { Open(tabButtons_.tabs()[static_cast<std::size_t>(index)].get()); }};
-    std::vector<engine::Node*> tabPages_;
+    TabRow tabButtons{[this](int index) { Open(tabButtons.tabs()[static_cast<std::size_t>(index)].get()); }};
+    std::vector<engine::Node*> tabPages;
 };
 
 }  // namespace vedo

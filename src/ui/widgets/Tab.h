@@ -11,15 +11,15 @@ public:
 
     void Open() { turn(false); }
     void Close() { turn(true); }
-    bool IsOpen() const { return !closed_; }
-    bool getIsClose() const { return closed_; }
+    bool IsOpen() const { return !isClose; }
+    bool getIsClose() const { return isClose; }
     /// Leaves the look as it is.
-    void setIsClose(bool closed) { closed_ = closed; }
+    void setIsClose(bool closed) { isClose = closed; }
 
     int getIndex() const { return index_; }
     void setIndex(int index) { index_ = index; }
-    int getGMValue() const { return value_; }
-    virtual void setGMValue(int value) { value_ = value; }
+    int getGMValue() const { return GMValue; }
+    virtual void setGMValue(int value) { GMValue = value; }
 
 protected:
     virtual void showLook(bool closed) = 0;
@@ -27,12 +27,12 @@ protected:
 private:
     void turn(bool closed) {
         showLook(closed);
-        closed_ = closed;
+        isClose = closed;
     }
 
-    bool closed_ = true;
+    bool isClose = true;
     int index_ = 0;
-    int value_ = 0;
+    int GMValue = 0;
 };
 
 }  // namespace vedo
