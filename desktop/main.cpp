@@ -14,6 +14,7 @@ int main() {
     if (!stage.launch(vedo::createApplication())) {
         return EXIT_FAILURE;
     }
+    stage.setIcon("loading/icon.png");
     stage.run();
     return EXIT_SUCCESS;
 }

@@ -175,6 +175,12 @@ bool Stage::openView(const std::string& title) {
     return true;
 }
 
+void Stage::setIcon(const std::string& file) {
+    if (auto icon = Image::load(file); icon && window_) {
+        window_->setIcon(std::move(*icon));
+    }
+}
+
 void Stage::setFrameSize(Size size) {
     options_.frameSize = size;
     mustRedraw_ = true;

@@ -70,6 +70,8 @@ public:
     bool hasView() const { return viewIsOpen_; }
     /// False, with the reason in the log, when there is no display or no OpenGL ES.
     bool openView(const std::string& title);
+    /// Gives the open window a picture file as its icon.
+    void setIcon(const std::string& file);
     bool isHeadless() const { return options_.headless; }
     /// The space that scenes are laid out in; it is stretched over the whole frame.
     Size designSize() const { return designSize_; }

@@ -224,6 +224,14 @@ void Window::setTypingArea(const Rect& area, Size designSize) {
     SDL_StartTextInput();
 }
 
+void Window::setIcon(Image icon) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, 4 * icon.width,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(handles_->window.get(), surface.get());
+}
+
 void Window::keepScreenOn(bool on) {
     on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

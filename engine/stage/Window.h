@@ -7,6 +7,7 @@
 
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
+#include "engine/io/Image.h"
 #include "engine/stage/Application.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ public:
 
     /// Lets the input method compose beside this area of the design space.
     void setTypingArea(const Rect& area, Size designSize);
+    void setIcon(Image icon);
     void keepScreenOn(bool on);
     void showMessageBox(const std::string& text, const std::string& title);
     std::string clipboard() const;

@@ -18,7 +18,7 @@ constexpr std::string_view kFacebookToken = "sandbox-facebook:";
 constexpr std::string_view kPhoneToken = "sandbox-phone:";
 
 constexpr const char* kBadPassword = "Mật khẩu cần có từ 6 đến 20 ký tự.";
-constexpr const char* kBadCode = "Mã xác thực không đúng hoặc đã hết hạn.";
+constexpr const char* kBadCode = "Mã xác nhận không đúng hoặc đã hết hạn.";
 constexpr const char* kPhoneTaken = "Số điện thoại này đã được dùng cho một tài khoản.";
 
 bool isDigit(char letter) {
@@ -194,7 +194,7 @@ Value Identity::sendCode(const std::string& key, const std::string& phone) {
     if (options_.console) {
         options_.console(fmt::format("SMS to {}: your one-time code is {}", phone, lastCode_));
     }
-    return successSaying(fmt::format("Mã xác thực đã được gửi tới số {}.", phone));
+    return successSaying(fmt::format("Mã xác nhận đã được gửi tới số {}.", phone));
 }
 
 Value Identity::admit(Account& account) {

@@ -18,8 +18,9 @@ inline constexpr float kToastSeconds = 2;
 
 inline constexpr Color kCaptionColor{255, 201, 78};
 inline constexpr TextStyle kCaptionStyle{.size = 20, .color = kCaptionColor, .anchor = engine::kAnchorLeft};
+/// Heavily outlined, because the notices cross the white dish.
 inline constexpr TextStyle kNoticeStyle{
-    .font = kFontSystem3Title, .size = 50, .color = engine::kYellow, .outline = 1};
+    .font = kFontSystem3Title, .size = 50, .color = engine::kYellow, .outline = 3};
 
 inline const Art kStockCardBack{kKeyRes, "card_bg.png"};
 

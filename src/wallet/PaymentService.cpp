@@ -1,5 +1,6 @@
 #include "wallet/PaymentService.h"
 
+#include "common/Texts.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMSupport.h"
 
@@ -22,7 +23,8 @@ GMBaseScene* endWaiting() {
 }
 
 std::string messageOf(const Fields& answer) {
-    return answer.map("data").text("message");
+    const std::string message = answer.map("data").text("message");
+    return message.empty() && !answer.succeeded() ? text("login_error_999") : message;
 }
 
 }  // namespace vedo

@@ -24,7 +24,7 @@ void askAsPlayer(const Query& query, engine::Node* keptAlive, GMCommon::WebCallb
 /// scene; null when none is running.
 GMBaseScene* endWaiting();
 
-/// What the service has to tell the player; "" when it says nothing.
+/// What the service has to tell the player. A refusal without a reason gets a general one.
 std::string messageOf(const Fields& answer);
 
 }  // namespace vedo

@@ -136,12 +136,17 @@ TEST_F(Modal, ServerBoxesQueueAndUrgentOnesGoFirst) {
     EXPECT_FALSE(scene().hasServerBox());
 }
 
-TEST_F(Modal, ALongTextStaysClearOfTheButtons) {
-    const std::string line = "Máy chủ sẽ bảo trì trong ít phút nữa, mong bà con thông cảm. ";
-    scene().showDialogServer(line + line + line + line);
-    look("long-text");
-    EXPECT_FALSE(
-        player.find(line + line + line + line).worldBounds().overlaps(player.find(kOk).worldBounds()));
+TEST_F(Modal, ALongTextStaysClearOfTheTitleAndTheButtons) {
+    std::string lines;
+    for (int count = 1; count <= 16; ++count) {
+        lines += fmt::format("Đấu thủ {} :  +20.000 Quan\n", count);
+        scene().showDialogServer(lines);
+        count == 8 ? look("long-text") : player.advance(1);
+        const auto bounds = player.find(lines).worldBounds();
+        EXPECT_FALSE(bounds.overlaps(player.find(kOk).worldBounds())) << count;
+        EXPECT_FALSE(bounds.overlaps(player.find(text("system_pop_title")).worldBounds())) << count;
+        answer(kOk);
+    }
 }
 
 TEST_F(Modal, AToastReplacesItsOwnKindAndLeavesInTime) {

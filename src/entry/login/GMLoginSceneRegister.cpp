@@ -13,7 +13,8 @@ void GMLoginScene::initNodeRegister() {
     mNodeRegister->setVisible(false);
     const auto* userName = addUserNameRow(mNodeRegister, "newUsername", 396.05F, 396.05F);
     const auto* password = addPasswordRow(mNodeRegister, "newPassword", 324.45F, 324.45F);
-    const auto* repeated = addPasswordRow(mNodeRegister, "repeatedPassword", 255.45F, 255.45F);
+    auto* repeated = addPasswordRow(mNodeRegister, "repeatedPassword", 255.45F, 255.45F);
+    repeated->setPlaceholder(text("register_repeat_pass"));
     buildCaptchaRow();
 
     addButton(mNodeRegister, {kKeyRes, "res_ok1.png", "res_ok2.png"}, {517.36, 108},

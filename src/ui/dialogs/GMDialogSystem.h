@@ -36,6 +36,8 @@ public:
     void setcbClose(CloseCallback callback) { cbClose = std::move(callback); }
 
 private:
+    /// The box grows with a long text, such as a tournament's list of prizes.
+    void makeRoomFor(engine::Label& body);
     void answer(const Callback& callback);
 
     AnswerButtons buttons_;

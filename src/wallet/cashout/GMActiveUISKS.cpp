@@ -28,10 +28,7 @@ void askWithSpinner(const Query& query, engine::Node* popup, GMCommon::WebCallba
 }
 
 std::string refusalText(const Fields& answer) {
-    const std::string reason = answer.hasMap("data")
-                                   ? messageOf(answer)
-                                   : GMBaseScene::getErrorByCodeLogin(answer.integer("status"));
-    return reason.empty() ? text("login_error_999") : reason;
+    return answer.hasMap("data") ? messageOf(answer) : GMBaseScene::getErrorByCodeLogin(answer.integer("status"));
 }
 
 /// Ends the wait and explains a refusal. True when the service agreed.

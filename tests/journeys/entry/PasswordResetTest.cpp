@@ -107,7 +107,7 @@ TEST_F(PasswordReset, OnlyTheServicesVerdictEmptiesTheFields) {
 
     player.advance(3);
     submit("1");
-    EXPECT_TRUE(player.seesText("Mã xác thực không đúng"));
+    EXPECT_TRUE(player.seesText("Mã xác nhận không đúng"));
     EXPECT_EQ(fieldText(player, "resetUsername") + fieldText(player, "resetPassword"), "");
 
     player.type("resetUsername", "demo01");

@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(SignUp, TheFirstFailingCheckSpeaksAndNothingIsSent) {
+    player.screenshot("entry-sign-up-empty");
     const std::pair<Form, const char*> cases[] = {
         {{.userName = "abc", .captcha = ""}, "register_fail_null"},
         {{.userName = "abcde", .password = "x"}, "register_fail_short_user"},

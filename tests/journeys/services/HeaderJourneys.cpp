@@ -61,7 +61,9 @@ TEST(Header, InTheBasicModeShowsChipsAloneAndItsOwnMarquee) {
 
     press(player, "avatar");
     EXPECT_FALSE(player.sees("Quan : "));
+    player.screenshot("services-profile-basic");
     press(player, "pop_lichsu_1.png");
+    player.screenshot("services-history-basic");
     EXPECT_THAT(player.requests("fetch-user-transaction"), ElementsAre(HasSubstr("chip")));
     EXPECT_TRUE(player.sees("Thắng ván Chắn ở bàn 25"));
 }

@@ -106,6 +106,8 @@ TEST_P(EveryMove, FromReadyToTheNextDeal) {
     EXPECT_THAT(resultLines(), ElementsAre(HasSubstr("5"), "Ba_Kien : +1.500 Quan", HasSubstr(": -500 Quan"),
                                            HasSubstr(": -500 Quan"), HasSubstr(": -500 Quan")));
     checkpoint("results", {});
+    player.tap("res_xuong_xemnoc1.png");
+    player.screenshot(std::string("table-") + GetParam().name + "-stock");
     if (!GetParam().losesLink) {
         player.waitFor(GMCommon::convertSmartMoney(1500));
         player.advance(0.5);

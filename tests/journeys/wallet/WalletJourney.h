@@ -4,6 +4,7 @@
 
 #include "desktop/StandIns.h"
 #include "support/EntrySteps.h"
+#include "ui/widgets/GMToast.h"
 
 namespace vedo::test {
 
@@ -50,7 +51,7 @@ protected:
     /// success, be sent again or leave the spinner up.
     void expectFailuresChangeNothing(const std::string& command, const std::function<void()>& send,
                                      const std::string& successText) {
-        for (const std::string body : {"", "<html>", R"({"data":{"amount":5,"gold":5}})", kRefusal}) {
+        for (const std::string body : {"", "<html>", R"({"data":{"amount":5,"gold":5}})", R"({"status":1})", kRefusal}) {
             SCOPED_TRACE(body);
             const auto sent = player.requests(command).size();
             const auto balanceRequests = player.requests("310").size();
@@ -60,6 +61,9 @@ protected:
             EXPECT_THAT(player.requests("310"), SizeIs(balanceRequests));
             EXPECT_FALSE(player.seesText(successText));
             EXPECT_EQ(player.sees("Không được"), body == kRefusal);
+            for (const auto* toast : player.findAll<GMToast>()) {
+                EXPECT_THAT(player.textsOf(*toast), ElementsAre(testing::Not("")));
+            }
             EXPECT_TRUE(player.canTap(kClose) || player.canTap(kCancel));
             waitOutToast();
         }
