@@ -28,7 +28,8 @@ void askWithSpinner(const Query& query, engine::Node* popup, GMCommon::WebCallba
 }
 
 std::string refusalText(const Fields& answer) {
-    return answer.hasMap("data") ? messageOf(answer) : GMBaseScene::getErrorByCodeLogin(answer.integer("status"));
+    return answer.hasMap("data") ? messageOf(answer)
+                                 : GMBaseScene::getErrorByCodeLogin(answer.integer("status"));
 }
 
 /// Ends the wait and explains a refusal. True when the service agreed.

@@ -33,7 +33,6 @@ bool isUpdated() {
 TEST(TestScene, StartsTheSoundChainAgainAndPlaysItOut) {
     Player player;
     player.open<GMTest>();
-    player.screenshot("devtools-test-scene");
     const auto sound = [](int code) { return testing::EndsWith(fmt::format("end_{}.mp3", code)); };
     EXPECT_THAT(engine::audio::takePlayed(), testing::ElementsAre(sound(1)));
     player.advance(2.6);

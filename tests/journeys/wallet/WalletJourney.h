@@ -51,7 +51,8 @@ protected:
     /// success, be sent again or leave the spinner up.
     void expectFailuresChangeNothing(const std::string& command, const std::function<void()>& send,
                                      const std::string& successText) {
-        for (const std::string body : {"", "<html>", R"({"data":{"amount":5,"gold":5}})", R"({"status":1})", kRefusal}) {
+        for (const std::string body :
+             {"", "<html>", R"({"data":{"amount":5,"gold":5}})", R"({"status":1})", kRefusal}) {
             SCOPED_TRACE(body);
             const auto sent = player.requests(command).size();
             const auto balanceRequests = player.requests("310").size();
