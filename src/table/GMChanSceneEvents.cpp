@@ -6,11 +6,22 @@
 namespace vedo {
 namespace {
 
+/// A move with a card that no deck has is ignored: the pool would raise a box, and make the card up.
+template <class Record>
+bool isPossible(const Record& record) {
+    if constexpr (requires { record.cardsExist(); }) {
+        return record.cardsExist();
+    }
+    return true;
+}
+
 template <class Record>
 void dispatch(GMJsonMessage message, GMChanScene& scene, void (GMChanScene::*handler)(const Record&),
               const GMBaseScene::Callback& ifEmpty) {
     if (const Fields fields = message.readFields(); !fields.empty()) {
-        (scene.*handler)(Record(fields));
+        if (const Record record(fields); isPossible(record)) {
+            (scene.*handler)(record);
+        }
     } else if (ifEmpty) {
         ifEmpty();
     }

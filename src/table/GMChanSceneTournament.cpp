@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GMDocsdk.h"
 #include "net/GMSendData.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
@@ -33,11 +34,11 @@ void GMChanScene::becomeTournamentTable() {
 
 void GMChanScene::buildTournamentWidgets() {
     topUpUI = addTopUpWindow(this);
-    addControl({kKeyGameData, "data_zudeviz_in_1.png", "data_zudeviz_in_2.png"}, {1030, 660}, 335, [this] {
-        if (topUpUI) {
-            topUpUI->show();
-        }
-    });
+    // The button's pictures are in the extension pack, which a player who resumes here may lack.
+    if (topUpUI && isFullMode()) {
+        addControl({kKeyGameData, "data_zudeviz_in_1.png", "data_zudeviz_in_2.png"}, {1030, 660}, 335,
+                   [this] { topUpUI->show(); });
+    }
 
     const auto addText = [this](const std::string& content, const TextStyle& style, Vec2 position) {
         return unstretched(addLabel(this, content, style, position, kControlsZ));

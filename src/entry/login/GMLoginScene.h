@@ -68,6 +68,7 @@ private:
     void showDialogServerOff();
 
     void connectToServer();
+    void giveUpOnSilentServer();
     void callbackLoginSuccessNew();
 
     // --- Signing up

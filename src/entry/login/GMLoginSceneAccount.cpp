@@ -14,6 +14,9 @@
 namespace vedo {
 namespace {
 
+constexpr auto kSilenceTimer = "silence";
+constexpr double kLongestSilence = 30;
+
 /// The key of the text that says what is wrong with the two; null when they can be sent.
 const char* loginFault(const std::string& userName, const std::string& password) {
     if (userName.empty()) {
@@ -175,6 +178,15 @@ void GMLoginScene::connectToServer() {
     const GMServerConfigData& server = servers[static_cast<std::size_t>(GMCommon::random(0, last))];
     currentRoom().serverId = server.id;
     GMConnection::getInstance().connectToServer(server.host, server.tcpPort);
+    schedule(kSilenceTimer, kLongestSilence, [this] { giveUpOnSilentServer(); });
+}
+
+// The spinner has no time-out, and no pings go out before the login.
+void GMLoginScene::giveUpOnSilentServer() {
+    unschedule(kSilenceTimer);
+    if (const auto& link = GMConnection::getInstance(); link.isConnected() && !link.getLoginSuccess()) {
+        onGMEventConnectionLost({});
+    }
 }
 
 void GMLoginScene::callbackLoginSuccessNew() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "chan/GMCard.h"
 #include "table/messages/Decoding.h"
 
 namespace vedo::table {
@@ -29,6 +28,9 @@ Deal::Deal(const Fields& fields)
       picker(fields.text("sNP")),
       gameState(fields.integer("gS")),
       gameMode(fields.integer("gM")) {
+    if (hand) {
+        std::erase_if(*hand, [](int index) { return !GMCard::isIndex(index); });
+    }
     if (fields.hasMap("tP")) {
         dealer = fields.map("tP").text("uid");
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chan/GMCard.h"
 #include "net/Fields.h"
 
 /// The events of a hand, from the deal to the results. Cards are indices and times are in milliseconds.
@@ -55,6 +56,7 @@ struct TurnChange {
 
 struct Discard {
     explicit Discard(const Fields& fields);
+    bool cardsExist() const { return GMCard::isIndex(card); }
 
     std::string uid;
     int card;
@@ -62,6 +64,7 @@ struct Discard {
 
 struct StockDraw {
     explicit StockDraw(const Fields& fields);
+    bool cardsExist() const { return GMCard::isIndex(card); }
 
     Turn turn;
     int card;
@@ -71,6 +74,7 @@ struct StockDraw {
 
 struct Eat {
     explicit Eat(const Fields& fields);
+    bool cardsExist() const { return GMCard::isIndex(tableCard) && GMCard::isIndex(handCard); }
 
     std::string uid;
     int tableCard;
@@ -82,6 +86,7 @@ struct Eat {
 /// Trả cửa: after a chíu, a hand card replaces the one that was taken.
 struct PassOn {
     explicit PassOn(const Fields& fields);
+    bool cardsExist() const { return GMCard::isIndex(card); }
 
     std::string giver;
     std::string receiver;
@@ -90,6 +95,7 @@ struct PassOn {
 
 struct Chiu {
     explicit Chiu(const Fields& fields);
+    bool cardsExist() const { return GMCard::isIndex(card); }
 
     /// Otherwise the chíu was made.
     bool isOffer;

@@ -107,7 +107,7 @@ TEST(Login, AnAnswerForAReplacedSceneIsDropped) {
     EXPECT_EQ(player.sandbox().traffic().linksAccepted, 0U);
 }
 
-TEST(Login, AGameServerThatIsMissingUnreachableOrLostEndsInABox) {
+TEST(Login, AGameServerThatIsMissingUnreachableLostOrSilentEndsInABox) {
     Player player;
     player.open<GMLoginScene>();
     const auto servers = std::exchange(serverConfig().servers, {});
@@ -124,6 +124,10 @@ TEST(Login, AGameServerThatIsMissingUnreachableOrLostEndsInABox) {
     GMCommon::notificationGMEvent(GMJsonMessage(kGMEventConnectionLost));
     acknowledge(player, text("disconnect_content"));
     EXPECT_EQ(player.sandbox().traffic().linksAccepted, 1U);
+
+    // The server takes the link, and then says nothing.
+    submitLogin(player);
+    acknowledge(player, text("disconnect_content"));
 
     player.server().setSilent(false);
     submitLogin(player);
