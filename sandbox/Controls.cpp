@@ -188,16 +188,24 @@ void Controls::cutLink(const std::string& userName) {
     world_.game.drop(sessionOf(world_, userName));
 }
 
+void Controls::cutAllLinks() {
+    const Lock lock(world_.mutex);
+    world_.game.dropAll();
+}
+
 void Controls::setSilent(bool silent) {
     const Lock lock(world_.mutex);
     world_.game.setSilent(silent);
 }
 
 void Controls::push(const std::string& userName, const std::string& json) {
-    const Value message = fromJson(json).value_or(Value());
+    pushValue(userName, fromJson(json).value_or(Value(json)));
+}
+
+void Controls::pushValue(const std::string& userName, const Value& message) {
     const List values = message.kind() == Value::Kind::Map ? List{type::kEvent, message} : message.items();
     if (values.empty()) {
-        throw std::invalid_argument("not a message: " + json);
+        throw std::invalid_argument("not a message: " + toJson(message));
     }
     const Lock lock(world_.mutex);
     sessionOf(world_, userName)
@@ -237,6 +245,11 @@ void Controls::holdNext(const std::string& name) {
 void Controls::releaseHeld() {
     const Lock lock(world_.mutex);
     world_.releaseHeld();
+}
+
+void Controls::editAnswers(AnswerEditor editor) {
+    const Lock lock(world_.mutex);
+    world_.answerEditor = std::move(editor);
 }
 
 void Controls::expireAccessTokens() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sandbox/Options.h"
+#include "sandbox/base/Value.h"
 #include "sandbox/rules/Deal.h"
 #include "sandbox/rules/Move.h"
 #include "sandbox/table/Phase.h"
@@ -59,6 +61,9 @@ struct Request {
     std::string content;
 };
 
+/// Gets the name of a web request, as in `Request`, and may change the body of its answer.
+using AnswerEditor = std::function<void(const std::string& name, std::string& body)>;
+
 /// For tests: looks behind the protocol and makes rare things happen on demand. Accounts go by user
 /// name; an unknown one, like bad JSON or an impossible rig, throws std::invalid_argument.
 class Controls {
@@ -90,10 +95,14 @@ public:
     void endTournamentRound();
 
     void cutLink(const std::string& userName);
+    /// Also those on which nobody has logged in.
+    void cutAllLinks();
     /// Silent game servers keep their links, but ignore what arrives and send nothing.
     void setSilent(bool silent);
     /// Sends a JSON object as an event, or a JSON array as [type, values...], properly numbered.
     void push(const std::string& userName, const std::string& json);
+    /// The same, for what JSON cannot say.
+    void pushValue(const std::string& userName, const Value& message);
     /// Sends a frame with exactly this payload.
     void pushBytes(const std::string& userName, const std::string& payload);
     void skipSequenceNumber(const std::string& userName);
@@ -105,6 +114,8 @@ public:
     void failNext(const std::string& name);
     void holdNext(const std::string& name);
     void releaseHeld();
+    /// For every answer from now on. It runs on the sandbox's threads, for one answer at a time.
+    void editAnswers(AnswerEditor editor);
     void expireAccessTokens();
     void revokeRefreshTokens();
     std::string lastOneTimeCode() const;

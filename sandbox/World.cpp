@@ -60,7 +60,11 @@ HttpResponse World::serve(const HttpRequest& http) {
         ++held;
         released.wait(lock, [this, before = releases] { return releases != before; });
     }
-    return web.answer(request);
+    HttpResponse response = web.answer(request);
+    if (answerEditor) {
+        answerEditor(request.name, response.body);
+    }
+    return response;
 }
 
 void World::receive(Link& link, const std::string& payload) {

@@ -36,6 +36,7 @@ struct World {
 
     std::vector<Request> requests;
     std::vector<Interception> interceptions;
+    AnswerEditor answerEditor;
     int held = 0;
     int releases = 0;
     std::condition_variable released;

@@ -75,6 +75,12 @@ void GameService::drop(Session& session) {
     }
 }
 
+void GameService::dropAll() {
+    while (!sessions_.empty()) {
+        drop(sessions_.front());
+    }
+}
+
 void GameService::setSilent(bool silent) {
     silent_ = silent;
     for (Session& session : sessions_) {

@@ -19,6 +19,7 @@ public:
 
     /// Closes the link from this side.
     void drop(Session& session);
+    void dropAll();
     void setSilent(bool silent);
 
     const std::list<Session>& sessions() const { return sessions_; }

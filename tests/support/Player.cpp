@@ -108,7 +108,7 @@ Player::Player(PlayerOptions options) : options_(std::move(options)), world_(std
         engine::StageOptions{.headless = true, .frameSize = options_.frameSize, .startTime = start});
     desktop::installStandIns();
     pointAt(sandbox().webHost(), home());
-    for (const char* secret : {"sandbox-facebook:", "sandbox-phone:", "sandbox-store"}) {
+    for (const char* secret : {"sandbox-facebook:", "sandbox-phone:", "sandbox-store", "orderId"}) {
         keepSecret(secret);
     }
 }

@@ -155,8 +155,8 @@ public:
     std::string log() const;
     bool hasQuit() const;
 
-    /// Adds to the secrets. Known already are what is typed into a password box, the player's password,
-    /// tokens and signature, the sandbox's one-time code and what the stand-ins hand out.
+    /// Adds to the secrets. Known already are what is typed into a box for a password or a code, the
+    /// player's password, tokens and signature, the sandbox's one-time code and what the stand-ins hand out.
     void keepSecret(const std::string& secret);
     /// Excuses a missing picture, sound or text whose log line holds `part`.
     void allowMissing(const std::string& part);

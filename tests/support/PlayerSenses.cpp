@@ -74,7 +74,7 @@ void Player::type(const Node& editBox, const std::string& text) {
     if (!box) {
         giveUp("No edit box took the focus");
     }
-    if (box->isPassword()) {
+    if (box->isPassword() || box->name().ends_with("Code") || box->name() == "cardSerial") {
         keepSecret(text);
     }
     pressKey(engine::Key::SelectAll);
