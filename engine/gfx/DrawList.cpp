@@ -17,6 +17,11 @@ Rect boundsOf(const std::array<Vec2, 4>& corners) {
 
 }  // namespace
 
+bool DrawList::Batch::touches(const Rect& area) const {
+    return bounds.overlaps(area) && std::any_of(quads.begin(), quads.end(),
+                                                [&](const Quad& quad) { return quad.bounds.overlaps(area); });
+}
+
 DrawList::Clip::Clip(DrawList& list, const Rect& area)
     : list_(list), outerArea_(list.clip_), outerStencil_(list.stencil_) {
     list_.clip_ = list_.clip_.intersection(area);
@@ -35,9 +40,8 @@ void DrawList::reset(Size designSize) {
     designSize_ = designSize;
     clip_ = {{}, designSize};
     for (std::size_t i = 0; i < used_; ++i) {
-        batches_[i].texture = nullptr;
-        batches_[i].stencil.reset();
-        batches_[i].vertices.clear();
+        batches_[i].style = {};
+        batches_[i].quads.clear();
     }
     used_ = 0;
 }
@@ -67,9 +71,10 @@ void DrawList::addQuad(Texture* texture, const std::array<Vec2, 4>& corners, con
         return;
     }
     const Color premultiplied = color * Color{color.a, color.a, color.a};
-    auto& vertices = batchFor(texture, grey, bounds).vertices;
+    Quad& quad = batchFor(texture, grey, bounds).quads.emplace_back();
+    quad.bounds = bounds;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        vertices.push_back({corners[i], uvs[i], premultiplied});
+        quad.corners[i] = {corners[i], uvs[i], premultiplied};
     }
 }
 
@@ -77,8 +82,9 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool grey, const Rect& bou
     // A quad may join an earlier batch of its kind, as long as nothing drawn since then lies under it.
     for (std::size_t i = used_; i-- > 0;) {
         Batch& batch = batches_[i];
-        if (batch.texture == texture && batch.grey == grey && batch.clip == clip_ &&
-            batch.stencil == stencil_) {
+        const Style& style = batch.style;
+        if (style.texture == texture && style.grey == grey && style.clip == clip_ &&
+            style.stencil == stencil_) {
             batch.bounds = batch.bounds.joined(bounds);
             return batch;
         }
@@ -90,15 +96,8 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool grey, const Rect& bou
         batches_.emplace_back();
     }
     Batch& batch = batches_[used_++];
-    batch = {texture, grey, clip_, stencil_, bounds, std::move(batch.vertices)};
+    batch = {{texture, grey, clip_, stencil_}, bounds, std::move(batch.quads)};
     return batch;
-}
-
-bool DrawList::looksLike(const DrawList& other) const {
-    const auto mine = batches();
-    const auto theirs = other.batches();
-    return designSize_ == other.designSize_ &&
-           std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
 }
 
 }  // namespace engine

@@ -31,16 +31,30 @@ public:
         bool operator==(const Stencil&) const = default;
     };
 
-    /// One draw call.
-    struct Batch {
+    struct Quad {
+        std::array<Vertex, 4> corners;
+        Rect bounds;  ///< Of what the clip leaves of it.
+
+        bool operator==(const Quad&) const = default;
+    };
+
+    /// What the quads of a batch have in common.
+    struct Style {
         Ref<Texture> texture;  ///< Null for plain colour.
         bool grey = false;
         Rect clip;
         std::optional<Stencil> stencil;
-        Rect bounds;
-        std::vector<Vertex> vertices;
 
-        bool operator==(const Batch&) const = default;
+        bool operator==(const Style&) const = default;
+    };
+
+    /// One draw call.
+    struct Batch {
+        Style style;
+        Rect bounds;
+        std::vector<Quad> quads;
+
+        bool touches(const Rect& area) const;
     };
 
     /// Narrows what is drawn while it lives.
@@ -70,7 +84,6 @@ public:
 
     Size designSize() const { return designSize_; }
     std::span<const Batch> batches() const { return {batches_.data(), used_}; }
-    bool looksLike(const DrawList& other) const;
 
 private:
     Batch& batchFor(Texture* texture, bool grey, const Rect& bounds);

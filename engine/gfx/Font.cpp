@@ -60,11 +60,10 @@ Texture::Patch inkOf(const SDL_Surface& surface) {
     }
     constexpr int kRim = 2;
     Texture::Patch ink{left - kRim, top - kRim, right - left + 1 + 2 * kRim, bottom - top + 1 + 2 * kRim, {}};
-    ink.bytes.resize(std::size_t{2} * ink.width * ink.height);
+    ink.bytes.resize(static_cast<std::size_t>(ink.width) * ink.height);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            const std::size_t at = std::size_t{2} * ((y - ink.y) * ink.width + x - ink.x);
-            ink.bytes[at] = ink.bytes[at + 1] = alphaAt(surface, x, y);
+            ink.bytes[static_cast<std::size_t>(y - ink.y) * ink.width + x - ink.x] = alphaAt(surface, x, y);
         }
     }
     return ink;

@@ -20,13 +20,13 @@ constexpr const char* kVertexShader = R"(
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 color;
-uniform vec2 designSize;
+uniform mat3 toClip;
 uniform mat3 toStencil;
 varying vec2 vUv;
 varying vec2 vStencil;
 varying vec4 vColor;
 void main() {
-    gl_Position = vec4(position / designSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((toClip * vec3(position, 1.0)).xy, 0.0, 1.0);
     vUv = uv;
     vColor = color;
 #if STENCIL
@@ -50,8 +50,10 @@ varying vec2 vStencil;
 varying vec4 vColor;
 void main() {
     vec4 pixel = vColor;
-#if TEXTURED
+#if PICTURE
     pixel *= texture2D(picture, vUv);
+#elif COVERAGE
+    pixel *= texture2D(picture, vUv).a;
 #endif
 #if GREY
     pixel.rgb = vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)));
@@ -115,33 +117,23 @@ void drawQuads(std::size_t firstVertex, std::size_t quads) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void scissor(const Rect& area, Vec2 pixelsPerUnit) {
-    const auto pixel = [](float value) { return static_cast<GLint>(std::lround(value)); };
-    const GLint left = pixel(area.left() * pixelsPerUnit.x);
-    const GLint bottom = pixel(area.bottom() * pixelsPerUnit.y);
-    glScissor(left, bottom, pixel(area.right() * pixelsPerUnit.x) - left,
-              pixel(area.top() * pixelsPerUnit.y) - bottom);
+void setUniform(GLint location, const Transform& map) {
+    const std::array<GLfloat, 9> matrix{map.xAxis.x,  map.xAxis.y,  0,  //
+                                        map.yAxis.x,  map.yAxis.y,  0,  //
+                                        map.offset.x, map.offset.y, 1};
+    glUniformMatrix3fv(location, 1, GL_FALSE, matrix.data());
 }
 
-/// A framebuffer that is bound while it lives.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) : texture_(makeTexture(GL_RGBA, width, height)) {
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    }
-    ~OffscreenTarget() {
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteTextures(1, &texture_);
-    }
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+/// The pixels whose centres lie in a rectangle.
+Rect wholePixels(const Rect& area) {
+    return Rect::between({std::round(area.left()), std::round(area.bottom())},
+                         {std::round(area.right()), std::round(area.top())});
+}
 
-private:
-    GLuint texture_;
-    GLuint framebuffer_ = 0;
-};
+void scissor(const Rect& pixels) {
+    glScissor(static_cast<GLint>(pixels.left()), static_cast<GLint>(pixels.bottom()),
+              static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+}
 
 }  // namespace
 
@@ -152,16 +144,17 @@ Renderer::Renderer() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
-    programs_[kTextured] = link(kTextured);
+    programs_[kPicture] = link(kPicture);
 }
 
 bool Renderer::isUsable() const {
-    return programs_[kTextured].id != 0;
+    return programs_[kPicture].id != 0;
 }
 
 Renderer::Program Renderer::link(unsigned features) {
-    const std::string defines = fmt::format("#define TEXTURED {}\n#define GREY {}\n#define STENCIL {}\n",
-                                            features & kTextured, features & kGrey, features & kStencil);
+    const std::string defines =
+        fmt::format("#define PICTURE {}\n#define COVERAGE {}\n#define GREY {}\n#define STENCIL {}\n",
+                    features & kPicture, features & kCoverage, features & kGrey, features & kStencil);
     const GLuint id = glCreateProgram();
     attachShader(id, GL_VERTEX_SHADER, defines + kVertexShader);
     attachShader(id, GL_FRAGMENT_SHADER, defines + kFragmentShader);
@@ -180,83 +173,103 @@ Renderer::Program Renderer::link(unsigned features) {
     }
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "stencil"), 1);
-    return {id, glGetUniformLocation(id, "designSize"), glGetUniformLocation(id, "toStencil"),
+    return {id, glGetUniformLocation(id, "toClip"), glGetUniformLocation(id, "toStencil"),
             glGetUniformLocation(id, "stencilUv"), glGetUniformLocation(id, "threshold")};
 }
 
-void Renderer::draw(const DrawList& list, int width, int height) {
-    forgetDeadTextures();
-    upload(list);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
-    const Size design = list.designSize();
-    const Vec2 pixelsPerUnit{static_cast<float>(width) / design.width,
-                             static_cast<float>(height) / design.height};
-    std::size_t first = 0;
-    for (const auto& batch : list.batches()) {
-        prepare(batch, design);
-        scissor(batch.clip, pixelsPerUnit);
-        const std::size_t quads = batch.vertices.size() / 4;
-        for (std::size_t done = 0; done < quads; done += kQuadsPerCall) {
-            drawQuads(first + done * 4, std::min(kQuadsPerCall, quads - done));
-        }
-        first += batch.vertices.size();
+void Renderer::draw(const DrawList& list, std::span<const Rect> changed, Size pixels) {
+    const bool resized = std::exchange(windowPixels_, pixels) != pixels;
+    if (resized) {
+        canvas_.reset();
+        canvas_ = Canvas::forWindow(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     }
+    const std::array whole{Rect{{}, list.designSize()}};
+    if (!canvas_) {
+        paint(list, whole, pixels, false);
+        return;
+    }
+    canvas_->bind();
+    paint(list, resized ? whole : changed, pixels, true);
+    canvas_->copyToWindow();
 }
 
-Image Renderer::capture(const DrawList& list, int width, int height) {
-    const OffscreenTarget target(width, height);
-    draw(list, width, height);
-    const std::ptrdiff_t row = std::ptrdiff_t{4} * width;
-    Image image{width, height, std::vector<std::uint8_t>(row * height)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (int y = 0; y < height / 2; ++y) {
-        const auto upper = image.pixels.begin() + y * row;
-        std::swap_ranges(upper, upper + row, image.pixels.end() - (y + 1) * row);
+Image Renderer::capture(const DrawList& list, Size pixels) {
+    const Canvas canvas(static_cast<int>(pixels.width), static_cast<int>(pixels.height), GL_RGBA);
+    paint(list, std::array{Rect{{}, list.designSize()}}, pixels, true);
+    return canvas.read();
+}
+
+void Renderer::paint(const DrawList& list, std::span<const Rect> areas, Size pixels, bool topRowFirst) {
+    forgetDeadTextures();
+    upload(list);
+    const Size design = list.designSize();
+    const float up = topRowFirst ? -1 : 1;
+    const Transform toClip{{2 / design.width, 0}, {0, 2 * up / design.height}, {-1, -up}};
+    const Vec2 half = pixels.centre();
+    const Transform toPixels = Transform{{half.x, 0}, {0, half.y}, half} * toClip;
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        // With a margin, for the pixels on its very edge.
+        const Rect exact = toPixels.apply(area);
+        const Rect repainted = wholePixels(Rect::around(exact.centre(), exact.size + Size{2, 2}));
+        const Rect reach = toPixels.inverse().apply(repainted);
+        scissor(repainted);
+        glClear(GL_COLOR_BUFFER_BIT);
+        std::size_t first = 0;
+        for (const auto& batch : list.batches()) {
+            const Rect allowed = wholePixels(toPixels.apply(batch.style.clip)).intersection(repainted);
+            if (!allowed.empty() && batch.touches(reach)) {
+                prepare(batch.style, toClip);
+                scissor(allowed);
+                for (std::size_t done = 0; done < batch.quads.size(); done += kQuadsPerCall) {
+                    drawQuads((first + done) * 4, std::min(kQuadsPerCall, batch.quads.size() - done));
+                }
+            }
+            first += batch.quads.size();
+        }
     }
-    return image;
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::upload(const DrawList& list) {
     stream_.clear();
     for (const auto& batch : list.batches()) {
-        stream_.insert(stream_.end(), batch.vertices.begin(), batch.vertices.end());
+        for (const auto& quad : batch.quads) {
+            stream_.insert(stream_.end(), quad.corners.begin(), quad.corners.end());
+        }
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_.size() * sizeof(Vertex)), stream_.data(),
                  GL_STREAM_DRAW);
 }
 
-void Renderer::prepare(const DrawList::Batch& batch, Size designSize) {
-    const unsigned features =
-        (batch.texture ? kTextured : 0U) | (batch.grey ? kGrey : 0U) | (batch.stencil ? kStencil : 0U);
+void Renderer::prepare(const DrawList::Style& style, const Transform& toClip) {
+    unsigned features = (style.grey ? kGrey : 0U) | (style.stencil ? kStencil : 0U);
+    if (style.texture) {
+        features |= style.texture->format() == Texture::Format::Rgba ? kPicture : kCoverage;
+    }
     Program& program = programs_.at(features);
     if (program.id == 0) {
         program = link(features);
     }
     glUseProgram(program.id);
-    glUniform2f(program.designSize, designSize.width, designSize.height);
-    if (const auto& stencil = batch.stencil) {
-        const Transform& map = stencil->toPicture;
-        const std::array<GLfloat, 9> matrix{map.xAxis.x,  map.xAxis.y,  0,  //
-                                            map.yAxis.x,  map.yAxis.y,  0,  //
-                                            map.offset.x, map.offset.y, 1};
-        glUniformMatrix3fv(program.toStencil, 1, GL_FALSE, matrix.data());
+    setUniform(program.toClip, toClip);
+    if (const auto& stencil = style.stencil) {
+        setUniform(program.toStencil, stencil->toPicture);
         glUniform4f(program.stencilUv, stencil->uv.origin.x, stencil->uv.origin.y, stencil->uv.size.width,
                     stencil->uv.size.height);
         glUniform1f(program.threshold, stencil->threshold);
         bind(*stencil->texture, 1);
     }
-    if (batch.texture) {
-        bind(*batch.texture, 0);
+    if (style.texture) {
+        bind(*style.texture, 0);
     }
 }
 
 void Renderer::bind(Texture& texture, unsigned unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    const GLenum format = texture.format() == Texture::Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA;
+    const GLenum format = texture.format() == Texture::Format::Rgba ? GL_RGBA : GL_ALPHA;
     const auto [entry, isNew] = textures_.try_emplace(texture.id());
     if (isNew) {
         entry->second = {&texture, makeTexture(format, texture.width(), texture.height())};

@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "engine/gfx/Canvas.h"
 #include "engine/gfx/DrawList.h"
 
 namespace engine {
@@ -16,18 +17,19 @@ public:
 
     /// False when the shaders did not compile, which is logged.
     bool isUsable() const;
-    /// Draws into the bound framebuffer, whose size is given in pixels.
-    void draw(const DrawList& list, int width, int height);
+    /// Draws into the window, whose size is given in pixels. Outside the `changed` areas, the list must
+    /// look like the one drawn last.
+    void draw(const DrawList& list, std::span<const Rect> changed, Size pixels);
     /// Draws off screen and reads the pixels back.
-    Image capture(const DrawList& list, int width, int height);
+    Image capture(const DrawList& list, Size pixels);
 
 private:
     /// The stages that a shader has; each one costs a software rasteriser time on every pixel.
-    enum Feature : unsigned { kTextured = 1, kGrey = 2, kStencil = 4, kFeatureSets = 8 };
+    enum Feature : unsigned { kPicture = 1, kCoverage = 2, kGrey = 4, kStencil = 8, kFeatureSets = 16 };
 
     struct Program {
         unsigned id = 0;
-        int designSize = -1;
+        int toClip = -1;
         int toStencil = -1;
         int stencilUv = -1;
         int threshold = -1;
@@ -38,14 +40,17 @@ private:
     };
 
     static Program link(unsigned features);
+    void paint(const DrawList& list, std::span<const Rect> areas, Size pixels, bool topRowFirst);
     void upload(const DrawList& list);
-    void prepare(const DrawList::Batch& batch, Size designSize);
+    void prepare(const DrawList::Style& style, const Transform& toClip);
     void bind(Texture& texture, unsigned unit);
     void forgetDeadTextures();
 
     std::array<Program, kFeatureSets> programs_;
     std::unordered_map<std::uint64_t, Uploaded> textures_;
     std::vector<DrawList::Vertex> stream_;
+    Size windowPixels_;
+    std::unique_ptr<Canvas> canvas_;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Texture : public Object {
 public:
     enum class Format {
         Rgba,      ///< Four bytes a pixel, alpha premultiplied.
-        Coverage,  ///< Two equal bytes a pixel: white at that alpha.
+        Coverage,  ///< One byte a pixel: white at that alpha.
     };
 
     /// A block of pixels not yet uploaded, measured from the top left.

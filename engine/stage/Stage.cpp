@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/gfx/Changes.h"
 #include "engine/gfx/FontLibrary.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/InputRouter.h"
@@ -150,6 +151,7 @@ void Stage::changeScene() {
     frame_->reset(designSize_);
     drawnFrame_->reset(designSize_);
     mustRedraw_ = true;
+    sceneIsNew_ = true;
     textures_->dropUnused();
 }
 
@@ -213,14 +215,22 @@ const DrawList& Stage::buildFrame() {
 
 bool Stage::drawFrame() {
     Window* window = windowForDrawing();
-    if (!window || (buildFrame().looksLike(*drawnFrame_) && !mustRedraw_)) {
+    if (!window) {
         return false;
     }
-    window->renderer().draw(*frame_, static_cast<int>(frameSize().width),
-                            static_cast<int>(frameSize().height));
+    buildFrame();
+    const auto changed =
+        mustRedraw_ ? std::vector{Rect{{}, designSize_}} : changedAreas(*drawnFrame_, *frame_);
+    if (changed.empty()) {
+        return false;
+    }
+    window->renderer().draw(*frame_, changed, frameSize());
     window->present();
     std::swap(frame_, drawnFrame_);
     mustRedraw_ = false;
+    if (std::exchange(sceneIsNew_, false) && !options_.headless) {
+        log::info("The scene is on the screen");
+    }
     return true;
 }
 
@@ -229,8 +239,7 @@ Image Stage::screenshot() {
     if (!window) {
         return {};
     }
-    return window->renderer().capture(buildFrame(), static_cast<int>(frameSize().width),
-                                      static_cast<int>(frameSize().height));
+    return window->renderer().capture(buildFrame(), frameSize());
 }
 
 Window* Stage::windowForDrawing() {

@@ -89,7 +89,7 @@ public:
 
     /// Collects what the scene looks like now; it needs no GL.
     const DrawList& buildFrame();
-    /// Builds the frame and, unless it is the same as the last one drawn, draws it. True when it drew.
+    /// Builds the frame and draws the parts that differ from the last one drawn. True when it drew.
     bool drawFrame();
     /// An empty image, and a log line, when there is no OpenGL ES.
     Image screenshot();
@@ -120,6 +120,7 @@ private:
     bool viewIsOpen_ = false;
     bool quitting_ = false;
     bool mustRedraw_ = true;
+    bool sceneIsNew_ = false;
     std::string headlessClipboard_;
     std::vector<MessageBox> messageBoxes_;
 

@@ -1,4 +1,9 @@
+#include <GLES2/gl2.h>
+
+#include <random>
+
 #include "StageTest.h"
+#include "engine/gfx/Changes.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/FrameCache.h"
 #include "engine/gfx/TextureCache.h"
@@ -169,6 +174,66 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItDiffersFromTheLast) {
         EXPECT_TRUE(stage.drawFrame());
         stage.step(kFrame);
         EXPECT_FALSE(stage.drawFrame());
+    }
+}
+
+TEST_F(Drawing, OnlyTheSurroundingsOfEachChangeAreDrawnAgain) {
+    const auto red = square(kRed, 10);
+    std::vector<Sprite*> row;
+    for (int x = 10; x < kSide; x += 20) {
+        row.push_back(scene().addAt(Sprite::create(red), {x, 100}));
+    }
+    const DrawList before = stage.buildFrame();
+    row.front()->setY(110);
+    row.back()->setOpacity(100);
+
+    EXPECT_THAT(changedAreas(before, stage.buildFrame()),
+                testing::UnorderedElementsAre(Rect{{5, 95}, {10, 20}}, Rect{{185, 95}, {10, 10}}));
+}
+
+TEST_F(Drawing, AWindowThatIsDrawnInPartsShowsTheWholeFrame) {
+    const auto drawWindow = [this] {
+        stage.drawFrame();
+        std::vector<Color> window(std::size_t{kSide} * kSide);
+        glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+        return window;
+    };
+    addSquare(kRed, {0, 0});
+    ASSERT_EQ(drawWindow().front(), kRed);
+
+    const std::array frames{frameOf(quarters()), square(kRed.withAlpha(128)), square(kBlue, 15)};
+    std::mt19937 random(1);
+    const auto upTo = [&](std::size_t limit) { return random() % limit; };
+    const auto anywhere = [&] { return Vec2{upTo(kSide * 3), upTo(kSide * 3)} / 3; };
+    const auto add = [&](Node& parent, Vec2 place) {
+        return parent.addAt(Sprite::create(frames.at(upTo(frames.size()))), place);
+    };
+    const std::function<void(Node&)> changes[] = {
+        [&](Node& node) { node.setPosition(anywhere()); },
+        [&](Node& node) { node.setRotation(static_cast<float>(upTo(360))); },
+        [&](Node& node) { node.setZ(static_cast<int>(upTo(5))); },
+        [&](Node& node) { node.setVisible(!node.isVisible()); },
+        [&](Node& node) { node.setClipsChildren(upTo(2) == 0); },
+    };
+    std::vector<Node*> nodes(25);
+    for (Node*& node : nodes) {
+        node = add(scene(), anywhere());
+        add(*node, {});
+    }
+
+    for (int frame = 0; frame < 150; ++frame) {
+        for (std::size_t count = upTo(3) + 1; count > 0; --count) {
+            changes[upTo(std::size(changes))](*nodes.at(upTo(nodes.size())));
+        }
+        const auto inParts = drawWindow();
+        stage.setFrameSize(stage.frameSize());
+        const auto whole = drawWindow();
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            // Where a rasteriser starts decides how it rounds.
+            if (inParts[at] != whole[at]) {
+                ASSERT_THAT(inParts[at], looks(whole[at])) << "in frame " << frame;
+            }
+        }
     }
 }
 

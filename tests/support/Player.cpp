@@ -64,6 +64,8 @@ int playInOwnProcess(const PlayerOptions& options, const std::shared_ptr<engine:
     return std::stoi(engine::files::read(kPortFile).value());
 }
 
+}  // namespace
+
 void pointAt(const std::string& webHost, const engine::test::TempHome& home) {
     for (const std::string file : {"res_config/host_config.plist", "res_config/project.manifest"}) {
         std::string contents = engine::files::read(buildFolder() / "assets" / file).value();
@@ -72,8 +74,6 @@ void pointAt(const std::string& webHost, const engine::test::TempHome& home) {
     }
     GMSDKFacebook::getInstance().setGraphUrl(webHost);
 }
-
-}  // namespace
 
 fs::path buildFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -139,7 +139,7 @@ void Player::step(double seconds) {
     const auto wholeMilliseconds = [this] { return milliseconds(std::llround(world_->elapsed * 1000)); };
     const milliseconds before = wholeMilliseconds();
     world_->elapsed += seconds;
-    world_->stage->step(static_cast<float>(seconds));
+    options_.runFrame(*world_->stage, static_cast<float>(seconds));
     if (seconds > 0) {
         sandbox().advance(wholeMilliseconds() - before);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/stage/Stage.h"
 #include "sandbox/Sandbox.h"
 #include "ui/GMBaseScene.h"
 
@@ -28,6 +29,8 @@ struct PlayerOptions {
     /// Played first, in a process and with a sandbox of its own, so that this player starts with the
     /// home that it leaves behind: settings, keyring and extension pack.
     std::function<void(Player&)> earlierRun{};
+    /// For a benchmark to put its stopwatch around.
+    std::function<void(engine::Stage&, float dt)> runFrame = &engine::Stage::step;
 };
 
 /// Plays the real client on a headless stage, against a sandbox on free ports, in a temporary home.

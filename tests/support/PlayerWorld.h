@@ -21,6 +21,9 @@ struct Player::World {
     double elapsed = 0;
 };
 
+/// Makes the game that starts in this home use that web service.
+void pointAt(const std::string& webHost, const engine::test::TempHome& home);
+
 /// The folder of the preset that this program was built in.
 std::filesystem::path buildFolder();
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vedo::bench {
+
+/// Another program, which runs until this is destroyed. What goes wrong throws std::runtime_error.
+class Program {
+public:
+    explicit Program(std::vector<std::string> command);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Reads its output up to the next line that holds `part`, and returns that line from there on.
+    std::string await(const std::string& part);
+    std::optional<std::string> awaitFor(const std::string& part, std::chrono::milliseconds patience);
+    void awaitExit();
+
+    /// Of all its threads.
+    double cpuSeconds() const;
+    /// Resident, in MiB.
+    struct Memory {
+        double own = 0;
+        /// Code, nearly all of it the system's libraries. It is shared, and dropped when room is short.
+        double files = 0;
+    };
+    Memory memory() const;
+
+private:
+    std::string name_;
+    pid_t id_ = 0;
+    int output_ = -1;
+    std::string unread_;
+};
+
+}  // namespace vedo::bench

@@ -1,0 +1,97 @@
+// Prints the game's speed and memory beside their targets, and then runs the small benchmarks. It draws
+// on a display of its own, hence with Mesa's software rasteriser. `vedo-bench table` runs one section.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <thread>
+
+#include "Figures.h"
+#include "Program.h"
+
+namespace vedo::bench {
+namespace {
+
+void runSmallBenchmarks() {
+    std::string name = "vedo-bench";
+    std::string brief = "--benchmark_min_time=0.2";
+    std::array arguments{name.data(), brief.data()};
+    int count = arguments.size();
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+}
+
+struct Section {
+    std::string_view name;
+    std::string_view heading;
+    void (*run)();
+};
+
+constexpr std::array<Section, 4> kSections{{
+    {"table", "A hand of four players", measureTable},
+    {"build", "From the call to the first draw list, with the service's answers", measureBuildTimes},
+    {"game", "The real program in a window of 1280 x 720", measureRealGame},
+    {"small", "Small benchmarks", runSmallBenchmarks},
+}};
+
+bool runInOwnProcess(const Section& section) {
+    fmt::print("\n{}\n", section.heading);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = EXIT_SUCCESS;
+        try {
+            section.run();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            status = EXIT_FAILURE;
+        }
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
+}
+
+/// Complaints about the numbers that are taken may come first.
+std::string numberOf(Program& display) {
+    for (;;) {
+        if (std::string line = display.await(""); line.find_first_not_of("0123456789") == std::string::npos) {
+            return line;
+        }
+    }
+}
+
+bool runSections(std::string_view only) {
+    Program display(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
+    ::setenv("DISPLAY", (":" + numberOf(display)).c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+
+    double load = 0;
+    ::getloadavg(&load, 1);
+    fmt::print("{} cores, load {:.1f}\n", std::thread::hardware_concurrency(), load);
+    bool ran = true;
+    for (const Section& section : kSections) {
+        if (only.empty() || only == section.name) {
+            ran = runInOwnProcess(section) && ran;
+        }
+    }
+    return ran;
+}
+
+}  // namespace
+}  // namespace vedo::bench
+
+int main(int count, char** arguments) {
+    try {
+        return vedo::bench::runSections(count > 1 ? arguments[1] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
