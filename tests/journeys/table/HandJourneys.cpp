@@ -106,9 +106,9 @@ TEST_P(EveryMove, FromReadyToTheNextDeal) {
     EXPECT_THAT(resultLines(), ElementsAre(HasSubstr("5"), "Ba_Kien : +1.500 Quan", HasSubstr(": -500 Quan"),
                                            HasSubstr(": -500 Quan"), HasSubstr(": -500 Quan")));
     checkpoint("results", {});
-    player.tap("res_xuong_xemnoc1.png");
-    player.screenshot(std::string("table-") + GetParam().name + "-stock");
     if (!GetParam().losesLink) {
+        player.tap("res_xuong_xemnoc1.png");
+        player.screenshot(std::string("table-") + GetParam().name + "-stock");
         player.waitFor(GMCommon::convertSmartMoney(1500));
         player.advance(0.5);
         player.screenshot(std::string("table-") + GetParam().name + "-money");
