@@ -24,8 +24,8 @@ constexpr std::size_t kWinnerNameBytes = 10;
 constexpr Size kChosenBox{520, 115};
 constexpr float kChosenFontSize = 30;
 constexpr float kChosenLeastFontSize = 14;
-/// A text may outgrow its box as far as the edges of the plate.
-constexpr float kChosenMaxHeight = 135;
+/// A taller text would run into the heading of the plate.
+constexpr float kChosenMaxHeight = 104;
 constexpr Vec2 kChosenPosition{290, 70.5};
 constexpr float kControlsY = 125.03F;
 constexpr float kResultWidth = 215;
