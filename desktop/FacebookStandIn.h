@@ -5,7 +5,7 @@
 namespace desktop {
 
 /// Logs the device in as its own Facebook user, granting whatever is asked.
-class FacebookStandIn final : public engine::FacebookPlugin {
+class FacebookStandIn : public engine::FacebookPlugin {
 public:
     void start() override {}
     void logIn(const std::vector<std::string>& permissions) override;

@@ -25,7 +25,8 @@ struct Switches {
 
 /// The defaults suit a test: free ports, a fixed seed and date, and nothing happens unasked.
 struct Options {
-    int port = 0;  ///< Of the web service; 0 takes a free one. The game servers always do.
+    /// Of the web service; the game servers take the next two if they can. 0 takes free ones.
+    int port = 0;
     std::uint64_t seed = 1;
     std::int64_t startTime = 1'767'225'600'000;  ///< The clock's first reading, in ms since the epoch.
     std::filesystem::path assets{};              ///< The built assets, holding pack/ and sandbox/.

@@ -4,10 +4,20 @@
 #include "sandbox/transport/FrameServer.h"
 
 namespace sandbox {
+namespace {
+
+/// A running client never asks for the addresses again, so a restart must not change them.
+int gamePortBeside(int webPort, int serverId) {
+    return webPort == 0 ? 0 : webPort + serverId;
+}
+
+}  // namespace
 
 struct Sandbox::Parts {
     explicit Parts(Options options)
         : http(options.port),
+          gameServers{FrameServer(gamePortBeside(options.port, 1)),
+                      FrameServer(gamePortBeside(options.port, 2))},
           addresses{http.port(), {gameServers[0].port(), gameServers[1].port()}},
           world(std::move(options), addresses) {}
 

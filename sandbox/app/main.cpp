@@ -21,7 +21,8 @@ constexpr const char* kUsage = R"(Usage: vedo-sandbox [options]
 A local web service and two game servers for the Vedo client, on 127.0.0.1 only.
 All money is play money, and everything is forgotten when it stops.
 
-  --port N      port of the web service (default 8710; 0 takes a free one)
+  --port N      port of the web service (default 8710; 0 takes a free one); the game
+                servers take the next two if they are free
   --seed N      seed for the deals and all other chance (default: a random one)
   --basic       basic mode: offer no extension pack
   --data FILE   accounts, cards and codes, in the form of sandbox/data/world.json

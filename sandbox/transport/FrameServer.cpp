@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <thread>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -103,9 +104,23 @@ private:
     std::error_code ignored_;
 };
 
+tcp::acceptor listen(asio::io_context& context, int wantedPort) {
+    const auto loopback = asio::ip::address_v4::loopback();
+    if (std::in_range<std::uint16_t>(wantedPort)) {
+        try {
+            return {context, {loopback, static_cast<std::uint16_t>(wantedPort)}};
+        } catch (const std::system_error&) {
+            // Clients learn the port from the configuration, so another one serves as well.
+        }
+    }
+    return {context, {loopback, 0}};
+}
+
 }  // namespace
 
 struct FrameServer::Parts {
+    explicit Parts(int wantedPort) : acceptor(listen(context, wantedPort)) {}
+
     void accept() {
         acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             if (!error) {
@@ -119,12 +134,12 @@ struct FrameServer::Parts {
 
     Handlers handlers;
     asio::io_context context;
-    tcp::acceptor acceptor{context, {asio::ip::address_v4::loopback(), 0}};
+    tcp::acceptor acceptor;
     const int port = acceptor.local_endpoint().port();
     std::thread thread;
 };
 
-FrameServer::FrameServer() : parts_(std::make_unique<Parts>()) {}
+FrameServer::FrameServer(int wantedPort) : parts_(std::make_unique<Parts>(wantedPort)) {}
 
 FrameServer::~FrameServer() {
     stop();

@@ -8,7 +8,7 @@
 
 namespace sandbox {
 
-/// Length-prefixed frames over TCP, on a free loopback port and a thread of its own.
+/// Length-prefixed frames over TCP, on a loopback port and a thread of its own.
 class FrameServer {
 public:
     /// Called on that thread.
@@ -18,7 +18,8 @@ public:
         std::function<void(Link&)> closed;
     };
 
-    FrameServer();
+    /// Takes a free port when that one is 0 or not to be had.
+    explicit FrameServer(int wantedPort);
     /// The links must have been let go of by then.
     ~FrameServer();
 

@@ -50,6 +50,20 @@ TEST_F(Web, ATakenPortIsAnError) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::to_string(options.port))));
 }
 
+TEST(Ports, TheGameServersFollowTheWebServiceOrMakeWay) {
+    // Below the ports that the system hands out, which other tests may be given at any time.
+    Options options;
+    options.port = 20'000 + getpid() % 2'000 * 5 + 2;
+    const Sandbox first(options);
+    EXPECT_EQ(first.gamePort(1), options.port + 1);
+    EXPECT_EQ(first.gamePort(2), options.port + 2);
+
+    options.port -= 2;
+    const Sandbox second(options);
+    EXPECT_EQ(second.gamePort(1), options.port + 1);
+    EXPECT_NE(second.gamePort(2), first.webPort());
+}
+
 TEST(Files, OnlyThePackAndThePicturesAreServed) {
     Options options;
     options.assets = std::filesystem::temp_directory_path() / fmt::format("vedo-sandbox-{}", getpid());

@@ -2,8 +2,11 @@
 #include <gtest/gtest-spi.h>
 
 #include "app/AppDelegate.h"
+#include "desktop/FacebookStandIn.h"
+#include "desktop/StoreStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/platform/Plugins.h"
 #include "engine/stage/Stage.h"
 #include "net/GMConnection.h"
 #include "support/Player.h"
@@ -12,12 +15,41 @@
 namespace vedo::test {
 namespace {
 
+class SilentPush : public engine::PushPlugin {
+public:
+    void setLogLevels(int /*written*/, int /*shown*/) override {}
+    void setSubscribed(bool /*subscribed*/) override {}
+    void requestDeviceIds() override {}
+    void setAlertsWhileOpen(bool /*enabled*/) override {}
+};
+
+/// A plug-in that notes its start in the log.
+template <class Plugin>
+class Watched : public Plugin {
+public:
+    explicit Watched(const char* name) : name_(name) {}
+    void start() override { engine::log::info("started {}", name_); }
+
+private:
+    const char* name_;
+};
+
 TEST(Start, RunsTheLoadingScreenInTheDesignSpaceWhateverTheWindow) {
     Player player({.frameSize = {800, 600}});
     player.launch();
     EXPECT_TRUE(router().is(&player.scene(), Screen::Loading));
     EXPECT_EQ(engine::stage().designSize(), Size(1280, 720));
     EXPECT_EQ(createApplication().surfaceFormat().stencil, 8);
+}
+
+TEST(Start, StartsFacebookTheStoreAndPushInThatOrderBeforeAnyScene) {
+    Player player;
+    engine::plugins::install(std::make_unique<Watched<desktop::FacebookStandIn>>("facebook"));
+    engine::plugins::install(std::make_unique<Watched<desktop::StoreStandIn>>("store"));
+    engine::plugins::install(std::make_unique<Watched<SilentPush>>("push"));
+    player.launch();
+    EXPECT_THAT(player.log(),
+                testing::ContainsRegex("started facebook.*started store.*started push.*Screen: loading"));
 }
 
 TEST(Harness, LogsInAndKeepsTheLinkAlive) {

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/System.h"
+#include "engine/stage/Stage.h"
 #include "engine/web/Http.h"
 #include "entry/loading/GMLoadingScene.h"
 #include "support/EntrySteps.h"
@@ -13,7 +14,10 @@ namespace vedo::test {
 namespace {
 
 using sandbox::WebGate;
+using testing::AllOf;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr auto kPackTexture = "/pack/data.png";
@@ -164,6 +168,35 @@ TEST(Loading, ADownloadThatKeepsFailingLeavesTheBasicModeEvenWithHalfAPackOnDisk
     }
     launchToLogin(player);
     EXPECT_THAT(player.requests(kPackTexture), SizeIs(5));
+    EXPECT_FALSE(isFullMode());
+}
+
+TEST(Loading, TheUpdateIsHeardNoMoreAfterItsFirstEnd) {
+    // An archive that cannot be unpacked ends the step, and would then be reported as a failed update.
+    constexpr auto kHashOfJunk = "ef875a1705a5fdac206be996f4dc1f726ea6b68861eb741c37def7277f179e37";
+    Player player;
+    player.server().answerNext("/pack/project.manifest",
+                               fmt::format(R"({{"version": "2", "packageUrl": "{}/pack/", "assets":
+        {{"more.zip": {{"sha256": "{}", "size": 4, "compressed": true}}}}}})",
+                                           player.sandbox().webHost(), kHashOfJunk));
+    player.server().answerNext("/pack/more.zip", "junk");
+    launchToLogin(player);
+    EXPECT_THAT(player.log(), AllOf(HasSubstr("Cannot unpack"), Not(HasSubstr("Update failed"))));
+    EXPECT_THAT(player.requests("/pack/more.zip"), SizeIs(1));
+}
+
+TEST(Loading, TheUpdateEndsWithTheScene) {
+    Player player;
+    player.server().holdNext("prkyadre");
+    player.launch();
+    player.server().releaseHeld();
+    while (engine::http::pendingCount() > 0 && engine::ResourceUpdater::pendingCount() == 0) {
+        engine::stage().step(0);
+    }
+    ASSERT_EQ(engine::ResourceUpdater::pendingCount(), 1);
+    player.open<GMBaseScene>();
+    player.advance(5);
+    EXPECT_THAT(player.requests(kPackTexture), IsEmpty());
     EXPECT_FALSE(isFullMode());
 }
 

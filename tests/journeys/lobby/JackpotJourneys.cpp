@@ -61,8 +61,11 @@ TEST_F(Jackpot, ALaterListReplacesTheHitsWhateverItHolds) {
                                                   Contains("-1.500")));
     photograph("jackpot-hits");
 
-    push(R"({"cmd": 5040, "h": "none"})");
+    push(R"([5, {}, {"cmd": 5040}])");
+    EXPECT_THAT(rows(), SizeIs(4));
+    push(R"({"cmd": 5040})");
     EXPECT_THAT(rows(), SizeIs(1));
+    EXPECT_TRUE(player.canTap(kClose));
 }
 
 }  // namespace

@@ -232,6 +232,28 @@ TEST_F(Tournament, ARefusedOrGarbledRegistrationIsNoSuccessAndCanBeRepeated) {
     EXPECT_TRUE(player.canTap(kRegister));
 }
 
+TEST_F(Tournament, EmptyAnswersLeaveTheWindowAndTheLobbyUsable) {
+    player.server().setSilent(true);
+    player.tap(kEventButton);
+    player.server().setSilent(false);
+    push(R"([5, {}, {"cmd": 5025}])");
+    EXPECT_TRUE(spins());
+    push(R"({"cmd": 5025})");
+    EXPECT_FALSE(spins() || player.sees(kRegister) || player.sees(kJoin));
+    player.tap(kClose);
+
+    player.server().setSilent(true);
+    openLobby();
+    player.server().setSilent(false);
+    for (const char* answer : {R"([5, {}, {"cmd": 5026}])", R"({"cmd": 5026})"}) {
+        push(answer);
+        player.advance(1);
+        EXPECT_FALSE(isWaiting()) << answer;
+    }
+    player.pressBack();
+    player.waitForScene<GMSelectGame>();
+}
+
 class BasicTournament : public Tournament {
 protected:
     BasicTournament() : Tournament(withSwitches({.basicMode = true})) {}
