@@ -80,7 +80,7 @@ Vec2 cubicBezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
 
 Vec2 pointOnSpline(const std::vector<Vec2>& points, float tension, float t) {
     const int last = static_cast<int>(points.size()) - 1;
-    const float along = std::clamp(t, 0.f, 1.f) * static_cast<float>(last);
+    const float along = std::clamp(t, 0.0F, 1.0F) * static_cast<float>(last);
     const int segment = static_cast<int>(along);
     const auto at = [&](int offset) { return points[std::clamp(segment + offset, 0, last)]; };
     // Each stretch of a cardinal spline is the Bezier curve whose handles are a third of its tangents.
@@ -132,7 +132,7 @@ Step moveTo(double seconds, Vec2 position) {
 
 Step moveBy(double seconds, Vec2 step) {
     return tween(seconds, [step](Node& node) {
-        return [&node, step, done = 0.f](float t) mutable {
+        return [&node, step, done = 0.0F](float t) mutable {
             node.setPosition(node.position() + step * (t - std::exchange(done, t)));
         };
     });
@@ -168,9 +168,9 @@ Step scaleTo(double seconds, Vec2 scale) {
 Step rotateTo(double seconds, float degrees) {
     return tween(seconds, [degrees](Node& node) {
         // Half a turn could go either way; it goes the way that the two numbers point.
-        float turn = std::fmod(degrees - std::fmod(node.rotation(), 360.f), 360.f);
+        float turn = std::fmod(degrees - std::fmod(node.rotation(), 360.0F), 360.0F);
         if (std::abs(turn) > 180) {
-            turn -= std::copysign(360.f, turn);
+            turn -= std::copysign(360.0F, turn);
         }
         return [&node, turn, degrees](float t) { node.setRotation(degrees - turn * (1 - t)); };
     });
@@ -192,7 +192,7 @@ Step fadeTo(double seconds, std::uint8_t opacity) {
     return tween(seconds, [opacity](Node& node) {
         return [&node, from = node.opacity(), opacity](float t) {
             node.setOpacity(
-                static_cast<std::uint8_t>(std::lround(mix(from, opacity, std::clamp(t, 0.f, 1.f)))));
+                static_cast<std::uint8_t>(std::lround(mix(from, opacity, std::clamp(t, 0.0F, 1.0F)))));
         };
     });
 }
@@ -208,7 +208,7 @@ Step fadeOut(double seconds) {
 Step progressTo(double seconds, float percent) {
     return tween(seconds, [percent](Node& node) {
         auto* timer = dynamic_cast<ProgressTimer*>(&node);
-        return [timer, from = timer ? timer->percent() : 0.f, percent](float t) {
+        return [timer, from = timer ? timer->percent() : 0.0F, percent](float t) {
             if (timer) {
                 timer->setPercent(mix(from, percent, t));
             }

@@ -101,10 +101,10 @@ struct Transform {
         const Vec2 corner = apply(rect.origin);
         const Vec2 across = xAxis * rect.size.width;
         const Vec2 up = yAxis * rect.size.height;
-        return Rect::between(corner + Vec2{std::min(across.x, 0.f) + std::min(up.x, 0.f),
-                                           std::min(across.y, 0.f) + std::min(up.y, 0.f)},
-                             corner + Vec2{std::max(across.x, 0.f) + std::max(up.x, 0.f),
-                                           std::max(across.y, 0.f) + std::max(up.y, 0.f)});
+        return Rect::between(corner + Vec2{std::min(across.x, 0.0F) + std::min(up.x, 0.0F),
+                                           std::min(across.y, 0.0F) + std::min(up.y, 0.0F)},
+                             corner + Vec2{std::max(across.x, 0.0F) + std::max(up.x, 0.0F),
+                                           std::max(across.y, 0.0F) + std::max(up.y, 0.0F)});
     }
 
     /// First `inner`, then this.

@@ -20,9 +20,9 @@ FontLibrary::Glyph FontLibrary::glyph(Font& font, char32_t letter, float size, f
     if (!(size > 0)) {
         return {};
     }
-    const float pixels = std::clamp(std::round(size * rasterDensity_), 1.f, kLargestPixelSize);
+    const float pixels = std::clamp(std::round(size * rasterDensity_), 1.0F, kLargestPixelSize);
     const int pixelSize = static_cast<int>(pixels);
-    const int pixelOutline = static_cast<int>(std::min(std::ceil(outline / size * pixels - 0.25f), pixels));
+    const int pixelOutline = static_cast<int>(std::min(std::ceil(outline / size * pixels - 0.25F), pixels));
     const auto key = std::tuple(&font, pixelSize, pixelOutline, letter);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
         return found->second;
@@ -35,7 +35,7 @@ FontLibrary::Glyph FontLibrary::glyph(Font& font, char32_t letter, float size, f
 void FontLibrary::setPixelDensity(float density) {
     // Letters stand between pixels, where a coarse screen would blur them; there they are drawn at twice
     // its density. The steps spare the atlas while a window's edge is dragged.
-    const float wanted = std::ceil((density < 1.4f ? density * 2 : density * 1.5f) * 4 - 0.01f) / 4;
+    const float wanted = std::ceil((density < 1.4F ? density * 2 : density * 1.5F) * 4 - 0.01F) / 4;
     if (std::exchange(rasterDensity_, wanted) != wanted) {
         startNewAtlas();
     }
@@ -66,7 +66,7 @@ FontLibrary::Glyph FontLibrary::store(Font::Bitmap bitmap, int pixelSize) {
     Glyph glyph{atlas_,
                 {(bitmap.bearing + Vec2{0.5, 0.5}) / em, inner * (1 / em)},
                 {Vec2{patch.x + 0.5, patch.y + patch.height - 0.5} / kAtlasSide,
-                 Size{inner.width, -inner.height} * (1.f / kAtlasSide)}};
+                 Size{inner.width, -inner.height} * (1.0F / kAtlasSide)}};
     atlas_->addPatch(std::move(patch));
     return glyph;
 }

@@ -17,7 +17,7 @@ Ref<SpriteFrame> SpriteFrame::create(Ref<Texture> texture, std::string name) {
         return nullptr;
     }
     const Rect whole{{}, {texture->width(), texture->height()}};
-    return make<SpriteFrame>(std::move(name), std::move(texture), whole, 1.f);
+    return make<SpriteFrame>(std::move(name), std::move(texture), whole, 1.0F);
 }
 
 Ref<SpriteFrame> SpriteFrame::fromFile(const std::string& file) {

@@ -133,7 +133,7 @@ void Label::layOut() {
     auto lines = measure(fontSize_);
     if (fitWidth_ > 0 && textSize_.width > fitWidth_) {
         // Whole sizes, so that a changing amount does not fill the atlas with near copies.
-        lines = measure(std::max(1.f, std::floor(fontSize_ * fitWidth_ / textSize_.width)));
+        lines = measure(std::max(1.0F, std::floor(fontSize_ * fitWidth_ / textSize_.width)));
     }
     placeLines(lines);
 }
@@ -157,7 +157,7 @@ std::vector<Label::Line> Label::breakLines(float maxWidth) const {
         float inkWidth = 0;
         while (line.end < letters_.size()) {
             const Letter& letter = letters_[line.end];
-            const bool overflows = maxWidth > 0 && line.width + letter.advance > maxWidth + 0.01f;
+            const bool overflows = maxWidth > 0 && line.width + letter.advance > maxWidth + 0.01F;
             if (overflows && !isBlank(letter.code) && line.end > line.first) {
                 line =
                     upToLastGap && !breaksWithinWords_ ? *upToLastGap : Line{line.first, line.end, inkWidth};

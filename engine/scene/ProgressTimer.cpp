@@ -21,7 +21,7 @@ ProgressTimer::ProgressTimer(Ref<SpriteFrame> frame, Kind kind) : frame_(std::mo
 }
 
 void ProgressTimer::setPercent(float percent) {
-    percent_ = percent > 0 ? std::min(percent, 100.f) : 0;
+    percent_ = percent > 0 ? std::min(percent, 100.0F) : 0;
 }
 
 void ProgressTimer::draw(const DrawContext& context) {
@@ -35,7 +35,7 @@ void ProgressTimer::draw(const DrawContext& context) {
     }
     const float sweep = share * 360;
     for (int quarter = 0; quarter < 4; ++quarter) {
-        const float from = 90.f * static_cast<float>(quarter);
+        const float from = 90.0F * static_cast<float>(quarter);
         if (from < sweep) {
             drawPiece(context, {kMiddle, edgeAt(from), edgeAt(std::min(from + 45, sweep)),
                                 edgeAt(std::min(from + 90, sweep))});

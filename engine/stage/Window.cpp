@@ -100,7 +100,7 @@ Size fittedToDesktop(Size size) {
         return size;
     }
     const Size available{room.w, room.h};
-    return size * std::min({1.f, available.width / size.width, available.height / size.height});
+    return size * std::min({1.0F, available.width / size.width, available.height / size.height});
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kPadding = 6;
 constexpr float kStrokeWidth = 2;
-constexpr float kCaretHeightInEms = 1.15f;
-constexpr float kBlinkSeconds = 0.53f;
+constexpr float kCaretHeightInEms = 1.15F;
+constexpr float kBlinkSeconds = 0.53F;
 constexpr char32_t kPasswordDot = U'\u2022';
 constexpr Color kSelectionColor{70, 140, 230, 120};
 
@@ -25,7 +25,7 @@ bool takesTapAt(const EditBox& box, Vec2 localPoint) {
 bool isCovered(const EditBox& box) {
     const float right = box.size().width - 1;
     const float top = box.size().height - 1;
-    const Vec2 probes[] = {box.size().centre(), {1, 1}, {1.f, top}, {right, 1.f}, {right, top}};
+    const Vec2 probes[] = {box.size().centre(), {1, 1}, {1.0F, top}, {right, 1.0F}, {right, top}};
     return std::none_of(std::begin(probes), std::end(probes),
                         [&](Vec2 probe) { return takesTapAt(box, probe); });
 }
@@ -271,7 +271,7 @@ void EditBox::edit(const std::function<void()>& change) {
 
 void EditBox::onResize() {
     viewport_->setPosition({kPadding, 0});
-    viewport_->setSize({std::max(0.f, size().width - 2 * kPadding), size().height});
+    viewport_->setSize({std::max(0.0F, size().width - 2 * kPadding), size().height});
     refresh();
 }
 
@@ -304,10 +304,10 @@ void EditBox::refresh() {
 }
 
 void EditBox::scrollToShow(float caretX) {
-    const float room = std::max(0.f, viewport_->size().width - kStrokeWidth);
+    const float room = std::max(0.0F, viewport_->size().width - kStrokeWidth);
     const float textEnd = label_->caretX(label_->letterCount());
     scroll_ = std::clamp(scroll_, caretX - room, caretX);
-    scroll_ = std::clamp(scroll_, 0.f, std::max(0.f, textEnd - room));
+    scroll_ = std::clamp(scroll_, 0.0F, std::max(0.0F, textEnd - room));
 }
 
 void EditBox::update(float dt) {

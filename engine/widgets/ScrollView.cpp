@@ -16,10 +16,10 @@ constexpr float kFrictionRate = 3;
 constexpr float kOvershootFrictionRate = 30;
 constexpr float kSpringRate = 12;
 /// The share of the finger's way that the content follows past an end.
-constexpr float kOvershootGive = 0.4f;
+constexpr float kOvershootGive = 0.4F;
 
-constexpr float kBarSeconds = 0.9f;
-constexpr float kBarFadeSeconds = 0.3f;
+constexpr float kBarSeconds = 0.9F;
+constexpr float kBarFadeSeconds = 0.3F;
 constexpr float kBarThickness = 5;
 constexpr float kBarMargin = 3;
 constexpr float kBarLeastLength = 24;
@@ -44,7 +44,7 @@ void ScrollView::setContentLength(float length) {
 }
 
 float ScrollView::maxOffset() const {
-    return std::max(0.f, contentLength_ - lengthOf(size()));
+    return std::max(0.0F, contentLength_ - lengthOf(size()));
 }
 
 void ScrollView::jumpTo(float offset) {
@@ -76,7 +76,7 @@ void ScrollView::grab() {
 void ScrollView::drag(Vec2 step) {
     // Where the content would be if it followed the finger all the way.
     const float pulled = offset_ + overshoot() * (1 / kOvershootGive - 1) + scrollFor(step);
-    const float inside = std::clamp(pulled, 0.f, maxOffset());
+    const float inside = std::clamp(pulled, 0.0F, maxOffset());
     const float target = bounces_ ? inside + (pulled - inside) * kOvershootGive : inside;
     draggedThisFrame_ += target - offset_;
     scrollTo(target);
@@ -100,9 +100,9 @@ void ScrollView::update(float dt) {
     if (dt <= 0) {
         return;
     }
-    barSecondsLeft_ = std::max(0.f, barSecondsLeft_ - dt);
+    barSecondsLeft_ = std::max(0.0F, barSecondsLeft_ - dt);
     if (held_) {
-        const float speed = std::clamp(std::exchange(draggedThisFrame_, 0.f) / dt, -kTopSpeed, kTopSpeed);
+        const float speed = std::clamp(std::exchange(draggedThisFrame_, 0.0F) / dt, -kTopSpeed, kTopSpeed);
         velocity_ = std::lerp(speed, velocity_, std::exp(-kSpeedTrackingRate * dt));
     } else if (velocity_ != 0 || overshoot() != 0) {
         coast(dt);
@@ -111,7 +111,7 @@ void ScrollView::update(float dt) {
 
 void ScrollView::coast(float dt) {
     // In short slices, so that a long frame cannot carry it far past an end.
-    constexpr float kSlice = 1.f / 120;
+    constexpr float kSlice = 1.0F / 120;
     constexpr float kLongestFlight = 4;
     for (float left = std::min(dt, kLongestFlight); left > 0; left -= kSlice) {
         const float slice = std::min(left, kSlice);
@@ -121,8 +121,8 @@ void ScrollView::coast(float dt) {
         if (std::abs(velocity_) < kRestingSpeed || (past != 0 && !bounces_)) {
             velocity_ = 0;
         }
-        if (!bounces_ || (velocity_ == 0 && std::abs(past) < 0.5f)) {
-            offset_ = std::clamp(offset_, 0.f, maxOffset());
+        if (!bounces_ || (velocity_ == 0 && std::abs(past) < 0.5F)) {
+            offset_ = std::clamp(offset_, 0.0F, maxOffset());
         } else {
             offset_ -= past * (1 - std::exp(-kSpringRate * slice));
         }
@@ -158,12 +158,12 @@ void ScrollView::drawScrollBar(const DrawContext& context) const {
     const float track = lengthOf(size()) - 2 * kBarMargin;
     const float share = lengthOf(size()) / (contentLength_ + 4 * std::abs(overshoot()));
     const float length = std::min(track, std::max(kBarLeastLength, track * share));
-    const float start = kBarMargin + (track - length) * std::clamp(offset_ / maxOffset(), 0.f, 1.f);
+    const float start = kBarMargin + (track - length) * std::clamp(offset_ / maxOffset(), 0.0F, 1.0F);
     const Rect bar = axis_ == Axis::Vertical
                          ? Rect{{size().width - kBarMargin - kBarThickness, size().height - start - length},
                                 {kBarThickness, length}}
                          : Rect{{start, kBarMargin}, {length, kBarThickness}};
-    const float fade = std::min(1.f, barSecondsLeft_ / kBarFadeSeconds);
+    const float fade = std::min(1.0F, barSecondsLeft_ / kBarFadeSeconds);
     drawSolid(context, bar, kBarColor * kWhite.withAlpha(static_cast<std::uint8_t>(fade * context.opacity)));
 }
 

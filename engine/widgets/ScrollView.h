@@ -47,7 +47,7 @@ private:
     bool roll(float notches);
 
     /// How far it is pulled past an end; negative at the start.
-    float overshoot() const { return offset_ - std::clamp(offset_, 0.f, maxOffset()); }
+    float overshoot() const { return offset_ - std::clamp(offset_, 0.0F, maxOffset()); }
     void coast(float dt);
     void scrollTo(float offset);
     void placeContent();

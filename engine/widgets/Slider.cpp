@@ -40,7 +40,7 @@ void Slider::follow(const Touch& touch) {
     if (!isEnabled() || size().width <= 0) {
         return;
     }
-    const float share = std::clamp(toLocal(touch.location).x / size().width, 0.f, 1.f);
+    const float share = std::clamp(toLocal(touch.location).x / size().width, 0.0F, 1.0F);
     const auto percent = static_cast<int>(std::lround(share * 100));
     const auto handler = changeHandler_;
     if (std::exchange(percent_, percent) != percent && handler) {

@@ -25,8 +25,7 @@ bool GMFrameCache::isSheetComplete(const std::string& sheetPath) {
     return sheet.isDictionary() && engine::files::exists(textureFileOf(sheetPath, sheet));
 }
 
-void GMFrameCache::addAsyncImageWithFile(const std::string& sheetFile, std::function<void()> onLoaded,
-                                         std::function<void()> onFailed) {
+void GMFrameCache::addAsyncImageWithFile(const std::string& sheetFile, Callback onLoaded, Callback onFailed) {
     if (loadedSheets_.contains(sheetFile)) {
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 
+#include "common/Callback.h"
 #include "common/Singleton.h"
 #include "engine/gfx/FrameCache.h"
 
@@ -13,8 +13,7 @@ namespace vedo {
 class GMFrameCache : public engine::FrameCache, public Singleton<GMFrameCache> {
 public:
     /// Calls one of the two in a later frame, or neither when the sheet was loaded before.
-    void addAsyncImageWithFile(const std::string& sheetFile, std::function<void()> onLoaded,
-                               std::function<void()> onFailed);
+    void addAsyncImageWithFile(const std::string& sheetFile, Callback onLoaded, Callback onFailed);
 
     /// Whether the sheet at this full path is readable and its texture is there too.
     static bool isSheetComplete(const std::string& sheetPath);

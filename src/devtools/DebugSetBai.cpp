@@ -13,7 +13,6 @@
 namespace vedo {
 namespace {
 
-constexpr std::size_t kHandSize = 19;
 /// With the cái, the extra card that picks who leads.
 constexpr std::size_t kHandWithCai = 20;
 constexpr std::size_t kStockSize = 23;

@@ -2,7 +2,6 @@
 
 #include "common/GMAudio.h"
 #include "common/Texts.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
@@ -46,7 +45,7 @@ bool GMTest::init() {
         return false;
     }
     playSoundChain();
-    run(engine::act::after(2.7, [] {
+    run(act::after(2.7, [] {
         GMAudio::getInstance().stopAll();
         playSoundChain();
     }));

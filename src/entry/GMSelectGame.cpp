@@ -1,7 +1,6 @@
 #include "entry/GMSelectGame.h"
 
 #include "common/GMDocsdk.h"
-#include "engine/action/Actions.h"
 #include "entry/login/GMLoginScene.h"
 #include "net/GMConnection.h"
 #include "net/GMSendData.h"
@@ -17,8 +16,6 @@
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 struct ZoneButton {
     LobbyZone zone;

@@ -10,16 +10,16 @@ namespace vedo {
 /// Holds one handler in a scene's registry of events.
 class GMEvent : public engine::Object {
 public:
-    using Callback = std::function<void(GMJsonMessage)>;
+    using Handler = std::function<void(GMJsonMessage)>;
 
     static engine::Ref<GMEvent> create() { return engine::make<GMEvent>(); }
 
     /// A copy, so that a running handler may replace or remove itself.
-    Callback getCallback() const { return callback_; }
-    void setCallback(Callback callback) { callback_ = std::move(callback); }
+    Handler getCallback() const { return callback_; }
+    void setCallback(Handler callback) { callback_ = std::move(callback); }
 
 private:
-    Callback callback_;
+    Handler callback_;
 };
 
 }  // namespace vedo

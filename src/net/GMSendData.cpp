@@ -28,7 +28,6 @@ constexpr auto kTournamentPlugin = "chanTournament";
 constexpr auto kJackpotPlugin = "chanJar";
 constexpr int kGameId = 20;
 constexpr int kPingMark = 7777;
-constexpr std::size_t kHandSize = 19;
 
 using Packer = msgpack::packer<std::ostringstream>;
 using Argument = std::variant<bool, int, std::string, std::vector<int>, std::vector<std::string>>;
@@ -238,11 +237,11 @@ void GMSendData::requestGopGa(int roomId) {
 
 void GMSendData::setChiaBaiFix(int roomId, bool withStock) {
     auto cards = GMCommon::splitString(FixedDeal::sDataSetBai, ",");
-    if (cards.size() < kHandSize) {
+    if (cards.size() < FixedDeal::kHandSize) {
         return;
     }
-    const int extraCard = cards.size() == kHandSize + 1 ? GMCommon::strToInt(cards.back()) : -1;
-    cards.resize(kHandSize);
+    const int extraCard = cards.size() == FixedDeal::kHandSize + 1 ? GMCommon::strToInt(cards.back()) : -1;
+    cards.resize(FixedDeal::kHandSize);
 
     Entries entries{{"cards", fmt::to_string(fmt::join(cards, ","))}};
     if (withStock && !FixedDeal::sDataSetNoc.empty()) {

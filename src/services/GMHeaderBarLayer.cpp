@@ -2,7 +2,6 @@
 
 #include "common/GMAudio.h"
 #include "common/GMDocsdk.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/System.h"
@@ -18,8 +17,6 @@
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 constexpr std::chrono::seconds kWebTimeout{30};
 constexpr int kBarZ = 10;
@@ -116,7 +113,7 @@ void GMHeaderBarLayer::buildMenu() {
                             engine::settings::getBool(kInviteOn, true));
 }
 
-GMButtonFrame* GMHeaderBarLayer::addBarButton(const ButtonArt& art, float x, std::function<void()> action) {
+GMButtonFrame* GMHeaderBarLayer::addBarButton(const ButtonArt& art, float x, Callback action) {
     auto* button = addButton(this, art, {x, 657}, std::move(action));
     GMCommon::autoScaleNode(button);
     return button;

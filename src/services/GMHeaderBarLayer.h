@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +35,8 @@ public:
     /// Counts only before the bar is built.
     void setIsLobbyScene(bool isLobby) { IsLobbyScene = isLobby; }
     /// What the drop-down's back entry does.
-    std::function<void()> getCallBackQuit() const { return CallBackQuit; }
-    void setCallBackQuit(std::function<void()> onQuit) { CallBackQuit = std::move(onQuit); }
+    Callback getCallBackQuit() const { return CallBackQuit; }
+    void setCallBackQuit(Callback onQuit) { CallBackQuit = std::move(onQuit); }
 
     void cbOpenRankDialog();
     void cbOpenInboxDialog();
@@ -65,7 +64,7 @@ private:
     void buildTopUpWindow();
     void registerEvents();
 
-    GMButtonFrame* addBarButton(const ButtonArt& art, float x, std::function<void()> action);
+    GMButtonFrame* addBarButton(const ButtonArt& art, float x, Callback action);
     void openMenu();
     void showBalances();
     GMUserMeInfoUI* freshProfile();
@@ -78,7 +77,7 @@ private:
     void onGMEventALERT_INBOX(GMJsonMessage message);
 
     GMBaseScene* GMSceneTarget;
-    std::function<void()> CallBackQuit;
+    Callback CallBackQuit;
     bool IsLobbyScene = false;
 
     // The popups are children of the scene.

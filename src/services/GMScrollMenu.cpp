@@ -1,12 +1,9 @@
 #include "services/GMScrollMenu.h"
 
 #include "common/GMCommon.h"
-#include "engine/action/Actions.h"
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 constexpr int kFirstLook = 0;
 constexpr int kSecondLook = 1;
@@ -49,7 +46,7 @@ void GMScrollMenu::pushBackItem(Ref<engine::Node> item) {
     menuItems.push_back(addAt(std::move(item), {}));
 }
 
-GMButtonFrame* GMScrollMenu::pushBackButton(const ButtonArt& art, std::function<void()> onPress) {
+GMButtonFrame* GMScrollMenu::pushBackButton(const ButtonArt& art, Callback onPress) {
     const auto button = engine::make<GMButtonFrame>(art);
     vedo::onPress(button.get(), [this, onPress = std::move(onPress)] {
         if (onPress) {

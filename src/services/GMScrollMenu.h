@@ -14,7 +14,7 @@ public:
     GMScrollMenu();
 
     void pushBackItem(Ref<engine::Node> item);
-    GMButtonFrame* pushBackButton(const ButtonArt& art, std::function<void()> onPress);
+    GMButtonFrame* pushBackButton(const ButtonArt& art, Callback onPress);
     /// An entry that changes between two looks; `onSwitch` hears whether it was pressed in the first.
     void pushBackCheckbox(const ButtonArt& first, const ButtonArt& second, std::function<void(bool)> onSwitch,
                           bool firstLook);

@@ -4,7 +4,6 @@
 
 #include "chan/deal/GMChanDealCard.h"
 #include "chan/declaration/GMChanXuongCuoc.h"
-#include "engine/action/Actions.h"
 #include "net/GMSendData.h"
 #include "table/TableStyle.h"
 #include "ui/dialogs/GMDialogSettingChan.h"
@@ -147,7 +146,7 @@ void GMChanScene::blockTouchByTime(float seconds) {
     constexpr int kUnblockTag = 999;
     stopActions(kUnblockTag);
     setIsTouch(false);
-    run(engine::act::after(seconds, [this] { setIsTouch(true); }), kUnblockTag);
+    run(act::after(seconds, [this] { setIsTouch(true); }), kUnblockTag);
 }
 
 void GMChanScene::reConnectToServer() {

@@ -1,4 +1,3 @@
-#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "net/GMSendData.h"
 #include "table/GMChanScene.h"
@@ -9,8 +8,6 @@ namespace vedo {
 namespace {
 
 using namespace table;
-namespace act = engine::act;
-
 constexpr Vec2 kEatAt{305, 40};
 constexpr Vec2 kDeclineAt{435, 40};
 constexpr Vec2 kChiuAt{845, 40};
@@ -22,10 +19,6 @@ void pulse(engine::Node& button, Vec2 home, float strengthX, float strengthY) {
     button.setPosition(home);
     button.run(act::sequence(GMShake::create(1, strengthX, strengthY), act::delay(4),
                              GMShake::create(1, strengthX, strengthY)));
-}
-
-GMSendData& server() {
-    return GMSendData::getInstance();
 }
 
 }  // namespace
@@ -146,36 +139,36 @@ void GMChanScene::cbButtonTraCua() {
 
 void GMChanScene::cbButtonBoc() {
     if (isInHand()) {
-        server().bocBai(currentRoom().roomId);
+        GMSendData::getInstance().bocBai(currentRoom().roomId);
         hidenAllbuttonUI();
     }
 }
 
 void GMChanScene::cbButtonDuoi() {
     if (isInHand()) {
-        server().duoiBai(currentRoom().roomId);
+        GMSendData::getInstance().duoiBai(currentRoom().roomId);
         hidenAllbuttonUI();
     }
 }
 
 void GMChanScene::cbButtonChiu() {
     hidenAllbuttonUI();
-    server().chiu(currentRoom().roomId, true);
+    GMSendData::getInstance().chiu(currentRoom().roomId, true);
 }
 
 void GMChanScene::cbButtonBoChiu() {
     hidenAllbuttonUI();
-    server().chiu(currentRoom().roomId, false);
+    GMSendData::getInstance().chiu(currentRoom().roomId, false);
 }
 
 void GMChanScene::cbButtonU() {
     hidenAllbuttonUI();
-    server().u(currentRoom().roomId, true);
+    GMSendData::getInstance().u(currentRoom().roomId, true);
 }
 
 void GMChanScene::cbButtonBoU() {
     hidenAllbuttonUI();
-    server().u(currentRoom().roomId, false);
+    GMSendData::getInstance().u(currentRoom().roomId, false);
     seats.front()->blockTouchMe(false);
 }
 

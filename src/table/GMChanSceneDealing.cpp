@@ -2,7 +2,6 @@
 
 #include "chan/deal/GMChanDealCard.h"
 #include "common/GMAudio.h"
-#include "engine/action/Actions.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 
@@ -122,7 +121,7 @@ void GMChanScene::cbDealCardFinish() {
         startRing(*dealer);
     }
     if (isMine(dealer)) {
-        run(engine::act::after(kFanOpeningSeconds, [this] { refreshButtonUI(); }));
+        run(act::after(kFanOpeningSeconds, [this] { refreshButtonUI(); }));
     }
     stockPlate->setVisible(true);
 }

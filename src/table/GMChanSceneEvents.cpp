@@ -17,7 +17,7 @@ bool isPossible(const Record& record) {
 
 template <class Record>
 void dispatch(GMJsonMessage message, GMChanScene& scene, void (GMChanScene::*handler)(const Record&),
-              const GMBaseScene::Callback& ifEmpty) {
+              const Callback& ifEmpty) {
     if (const Fields fields = message.readFields(); !fields.empty()) {
         if (const Record record(fields); isPossible(record)) {
             (scene.*handler)(record);

@@ -1,4 +1,3 @@
-#include "engine/action/Actions.h"
 #include "engine/io/Settings.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
@@ -9,8 +8,6 @@
 namespace vedo {
 
 using namespace table;
-namespace act = engine::act;
-
 void GMChanScene::onGMEventROOM_USER_READY(const Readiness& readiness) {
     if (auto* seat = findUserByUID(readiness.uid)) {
         seat->setReady(readiness.isReady);

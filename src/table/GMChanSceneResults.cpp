@@ -5,7 +5,6 @@
 
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "common/GMAudio.h"
-#include "engine/action/Actions.h"
 #include "net/GMSendData.h"
 #include "net/Numbers.h"
 #include "table/GMChanScene.h"
@@ -15,8 +14,6 @@ namespace vedo {
 namespace {
 
 using namespace table;
-namespace act = engine::act;
-
 constexpr int kPointsPerChicken = 5;
 constexpr int kLongestTournamentReadyTime = 25000;
 

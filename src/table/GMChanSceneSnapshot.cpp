@@ -2,7 +2,6 @@
 
 #include "chan/deal/GMChanDealCard.h"
 #include "common/GMDocsdk.h"
-#include "engine/action/Actions.h"
 #include "net/GMSendData.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
@@ -12,8 +11,6 @@ namespace vedo {
 namespace {
 
 using namespace table;
-namespace act = engine::act;
-
 bool isMoneyZone(int zoneGroup) {
     return zoneGroup >= kLobbyZoneBinhDan && zoneGroup <= kLobbyZoneQuyToc;
 }

@@ -1,7 +1,6 @@
 #include <numeric>
 
 #include "chan/deal/GMChanDealCard.h"
-#include "engine/action/Actions.h"
 #include "table/GMChanScene.h"
 
 namespace vedo {
@@ -24,14 +23,14 @@ table::Cards repeatEach(const table::Cards& cards, std::size_t times) {
 }  // namespace
 
 void GMChanScene::testDealCard() {
-    run(engine::act::after(2, [this] {
+    run(act::after(2, [this] {
         dealCard->setCardCai(5);
         dealCard->startDeal(true);
     }));
 }
 
 void GMChanScene::testFireCards() {
-    run(engine::act::after(2, [this] {
+    run(act::after(2, [this] {
         for (const int index : range(1, 4)) {
             for (auto* seat : seats) {
                 seat->doDANHBAI(cardPool, index);

@@ -2,12 +2,9 @@
 
 #include "common/GMCommon.h"
 #include "common/GMDocsdk.h"
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 GMItemMovePotInGame::GMItemMovePotInGame() {
     if (isFullMode()) {

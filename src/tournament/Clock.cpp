@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/action/Actions.h"
+#include "ui/Layout.h"
 
 namespace vedo {
 
@@ -15,7 +15,7 @@ void runCountdown(engine::Label* label, std::int64_t seconds, std::function<void
     label->setVisible(seconds > 0);
     if (seconds > 0) {
         label->setText(convertTimeGDau(seconds));
-        label->run(engine::act::after(1, [=] { runCountdown(label, seconds - 1, onTick); }));
+        label->run(act::after(1, [=] { runCountdown(label, seconds - 1, onTick); }));
     }
     if (onTick) {
         onTick(seconds);

@@ -61,12 +61,12 @@ bool GMBaseScene::onTouchBegan(const engine::Touch& /*touch*/) {
     return true;
 }
 
-void GMBaseScene::addGMEvent(const std::string& name, GMEvent::Callback handler) {
+void GMBaseScene::addGMEvent(const std::string& name, GMEvent::Handler handler) {
     addOwnedEvent(name, this, std::move(handler));
 }
 
 void GMBaseScene::addOwnedEvent(const std::string& name, const engine::Object* owner,
-                                GMEvent::Callback handler) {
+                                GMEvent::Handler handler) {
     if (Registration& entry = events_[name]; !entry.owner.get()) {
         entry = {GMEvent::create(), owner};
         entry.event->setCallback(std::move(handler));

@@ -31,8 +31,6 @@ class GMToast;
 /// A scene is made by `engine::create<Scene>()`; its own `init` calls this one first.
 class GMBaseScene : public engine::Scene, public RunningScreen {
 public:
-    using Callback = std::function<void()>;
-
     /// When the last invitation was let through or the last scene was made, in epoch milliseconds.
     static inline std::int64_t pTimeShowDialogInvite = 0;
 
@@ -44,7 +42,7 @@ public:
 
     // --- Events. The first handler of a name wins, and all are dropped when the scene is left.
 
-    void addGMEvent(const std::string& name, GMEvent::Callback handler);
+    void addGMEvent(const std::string& name, GMEvent::Handler handler);
     /// `addGMEvent(kGMEventCHAT, this, &Table::onGMEventCHAT)`. The handler lapses with its owner,
     /// which then leaves the name free for a successor.
     template <class Owner, class Handler>
@@ -201,7 +199,7 @@ private:
         engine::Weak<const engine::Object> owner;
     };
 
-    void addOwnedEvent(const std::string& name, const engine::Object* owner, GMEvent::Callback handler);
+    void addOwnedEvent(const std::string& name, const engine::Object* owner, GMEvent::Handler handler);
 
     void onGMEventPING(GMJsonMessage message);
     void onGMEventGETMoneyFromServer(GMJsonMessage message);

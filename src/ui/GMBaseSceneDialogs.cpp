@@ -22,8 +22,8 @@ constexpr int kZProgramToast = 999999;
 constexpr auto kToastName = "gm_toast";
 constexpr auto kFarewellBoxName = "farewell_box";
 
-Ref<GMDialogSystem> makeBox(GMBaseScene* scene, const std::string& content, GMBaseScene::Callback onOk,
-                            bool enableCancel, const std::string& name = {}) {
+Ref<GMDialogSystem> makeBox(GMBaseScene* scene, const std::string& content, Callback onOk, bool enableCancel,
+                            const std::string& name = {}) {
     auto box = GMDialogSystem::create(scene, content);
     box->setcbConfirm(std::move(onOk));
     box->setEnableCancel(enableCancel);

@@ -1,13 +1,12 @@
 #include <fmt/ranges.h>
 
-#include <limits>
-
 #include "common/GMDocsdk.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "net/GMConnection.h"
 #include "net/GMReconnectBase.h"
 #include "net/GMSendData.h"
+#include "net/Numbers.h"
 #include "ui/GMBaseScene.h"
 #include "ui/Router.h"
 #include "ui/Tournament.h"
@@ -47,11 +46,6 @@ void accept(GMBaseScene* scene, const Invitation& invitation) {
                        [roomId = invitation.roomId] { GMSendData::getInstance().joinRoom(roomId); });
 }
 
-int saturatingSum(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
-
 void storeAssets(const Fields& assets) {
     auto& me = myData();
     me.gold = assets.int64("gold");
@@ -59,7 +53,7 @@ void storeAssets(const Fields& assets) {
     me.vipPoint = assets.int64("vipPoint");
     me.vip = assets.int64("vip");
     me.winCount = assets.integer("winTime");
-    me.playCount = saturatingSum(assets.integer("looseTime"), me.winCount);
+    me.playCount = saturate<int>(saturatingAdd(assets.integer("looseTime"), me.winCount));
     me.exp = assets.int64("exp");
 }
 

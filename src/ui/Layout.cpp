@@ -82,21 +82,21 @@ engine::Label* addCaption(engine::Node* parent, std::string text, const TextStyl
     return addLabel(parent, std::move(text), style, parent->size().centre());
 }
 
-void onPress(engine::Widget* widget, std::function<void()> action, float pressScale) {
+void onPress(engine::Widget* widget, Callback action, float pressScale) {
     widget->setTouchable(true);
     widget->onTouch(PressFeedback(widget, pressScale));
     widget->onClick(std::move(action));
 }
 
-GMButtonFrame* addButton(engine::Node* parent, const ButtonArt& art, Vec2 position,
-                         std::function<void()> action, float pressScale) {
+GMButtonFrame* addButton(engine::Node* parent, const ButtonArt& art, Vec2 position, Callback action,
+                         float pressScale) {
     auto* button = parent->addAt(engine::make<GMButtonFrame>(art), position);
     onPress(button, std::move(action), pressScale);
     return button;
 }
 
 engine::TextButton* addLink(engine::Node* parent, std::string text, const TextStyle& style, Vec2 position,
-                            std::function<void()> action) {
+                            Callback action) {
     auto* link =
         parent->addAt(engine::make<engine::TextButton>(std::move(text), style.font, style.size), position);
     link->setTextColor(style.color);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "common/Callback.h"
+#include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
@@ -22,6 +24,8 @@
 //     addButton(this, {kKeyRes, "res_ok1.png", "res_ok2.png"}, {483, 139}, [this] { submit(); });
 
 namespace vedo {
+
+namespace act = engine::act;
 
 using engine::Color;
 using engine::Ref;
@@ -96,13 +100,13 @@ engine::Label* addCaption(engine::Node* parent, std::string text, const TextStyl
 
 /// Makes `widget` grow while it is pressed and run `action` when it is released. A `pressScale` of 1
 /// leaves it still.
-void onPress(engine::Widget* widget, std::function<void()> action, float pressScale = kPressScale);
+void onPress(engine::Widget* widget, Callback action, float pressScale = kPressScale);
 /// A button with press feedback, named after its normal picture.
-GMButtonFrame* addButton(engine::Node* parent, const ButtonArt& art, Vec2 position,
-                         std::function<void()> action, float pressScale = kPressScale);
+GMButtonFrame* addButton(engine::Node* parent, const ButtonArt& art, Vec2 position, Callback action,
+                         float pressScale = kPressScale);
 /// A text to tap. Of the style it takes font, size, colour and anchor.
 engine::TextButton* addLink(engine::Node* parent, std::string text, const TextStyle& style, Vec2 position,
-                            std::function<void()> action);
+                            Callback action);
 /// The common check box.
 GMCheckBoxFrame* addCheckBox(engine::Node* parent, Vec2 position, bool checked,
                              std::function<void(bool)> onToggle);

@@ -2,7 +2,7 @@
 
 namespace vedo {
 
-void OfferTile::buildTile(const ButtonArt& button, std::function<void()> onBuy) {
+void OfferTile::buildTile(const ButtonArt& button, Callback onBuy) {
     constexpr float kRestScale = 0.7F;
     constexpr float kPressedScale = 0.72F;
     loadFrameTexture(kKeyPopups, "pop_inapp_bg.png");

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "ui/Layout.h"
 
 namespace vedo {
@@ -9,7 +7,7 @@ namespace vedo {
 /// The card on which a store pack or an SMS offer is shown, with its button at the foot.
 class OfferTile : public GMImageViewFrame {
 protected:
-    void buildTile(const ButtonArt& button, std::function<void()> onBuy);
+    void buildTile(const ButtonArt& button, Callback onBuy);
 };
 
 }  // namespace vedo

@@ -15,7 +15,7 @@ Ref<Scene> busyScene() {
     auto scene = make<Scene>();
     const auto sheet = make<Texture>(1024, 1024, Texture::Format::Rgba);
     for (int i = 0; i < 250; ++i) {
-        const auto card = make<SpriteFrame>("", sheet, Rect{{i % 25 * 40, 0}, {40, 140}}, 1.f);
+        const auto card = make<SpriteFrame>("", sheet, Rect{{i % 25 * 40, 0}, {40, 140}}, 1.0F);
         const Vec2 home{60 + i % 25 * 45, 90 + i / 25 * 55};
         const auto away = act::together(act::moveBy(0.7, {40, 30}), act::rotateBy(0.7, 45));
         scene->addAt(Sprite::create(card), home)
@@ -37,7 +37,7 @@ void busyFrame(benchmark::State& state) {
     stage.buildFrame();
     const std::size_t rasterised = stage.fonts().rasterisedCount();
     for ([[maybe_unused]] auto iteration : state) {
-        stage.step(1.f / 60);
+        stage.step(1.0F / 60);
         benchmark::DoNotOptimize(&stage.buildFrame());
     }
     state.counters["drawCalls"] = static_cast<double>(stage.buildFrame().batches().size());

@@ -41,7 +41,7 @@ TEST_F(Actions, MovesPassThroughTheirMiddleAndEndExactly) {
         stage.step(0.5);
         EXPECT_THAT(node->position(), isNear(row.second));
         stage.step(0.5);
-        EXPECT_THAT(node->position(), isNear(end, 1e-4f));
+        EXPECT_THAT(node->position(), isNear(end, 1e-4F));
         EXPECT_FALSE(node->hasActions());
     }
 }
@@ -65,7 +65,7 @@ TEST_F(Actions, AnAnimationShowsItsFramesInTurnAndRestoresTheFirstPicture) {
     node->setFrame(square(kWhite));
     node->run(act::animate({square(kRed), square(kGreen)}, 1, true));
     for (const Color color : {kRed, kGreen, kWhite}) {
-        stage.step(0.7f);
+        stage.step(0.7F);
         expectPixels({{5, 5, color}});
     }
 }

@@ -109,7 +109,7 @@ TEST_F(Drawing, AStencilLetsThroughWhatLiesOverItsPixelsAboveTheThreshold) {
     mask->add(Sprite::create(square(kRed, 80)));
     expectPixels({{90, 110, kRed}, {110, 110, kRed}, {110, 90, kBlack}, {130, 110, kBlack}});
 
-    mask->setAlphaThreshold(0.9f);
+    mask->setAlphaThreshold(0.9F);
     expectPixels({{90, 110, kBlack}, {110, 110, kRed}});
 }
 

@@ -106,7 +106,7 @@ TEST_F(EditBoxes, APasswordCanNeitherBeSeenNorCopied) {
 TEST_F(EditBoxes, TheCaretBlinksAndStaysInSightOfALongText) {
     type(std::string(80, ' '));
     EXPECT_NEAR(areaOf(kWhite).right(), 174, 1);
-    play(0.6f);
+    play(0.6F);
     EXPECT_TRUE(areaOf(kWhite).empty());
     strike(Key::Home);
     EXPECT_NEAR(areaOf(kWhite).left(), 26, 1);

@@ -40,13 +40,13 @@ TEST_F(Labels, StackedVietnameseMarksRiseAboveALetterThatStaysOnItsBaseline) {
 TEST_F(Labels, LinesBreakBetweenWordsAndWithinAWordThatIsTooLong) {
     Label* label = addLabel("chắn", 20);
     const Size word = label->size();
-    label->setWrapWidth(word.width * 1.9f);
+    label->setWrapWidth(word.width * 1.9F);
     const std::pair<const char*, float> cases[] = {
         {"chắn chắn chắn", 3}, {"a\n\nb", 3}, {"chắnchắnchắn", 2}, {"a b", 1}, {"", 0}};
     for (const auto& [text, lines] : cases) {
         label->setText(text);
         EXPECT_FLOAT_EQ(label->size().height, word.height * lines) << text;
-        EXPECT_LE(label->size().width, word.width * 1.9f) << text;
+        EXPECT_LE(label->size().width, word.width * 1.9F) << text;
     }
 
     label->setText("a chắn");
@@ -70,7 +70,7 @@ TEST_F(Labels, TextIsAlignedInAGivenBoxAndShrunkToAFitWidth) {
 TEST_F(Labels, SingleLettersAreStyledByCharacterUntilTheTextIsSetAgain) {
     Label* label = addLabel("ĐHH");
     label->styleLetters(1, 1, kRed);
-    label->styleLetters(2, 99, kGreen, 1.5f);
+    label->styleLetters(2, 99, kGreen, 1.5F);
     EXPECT_LT(areaOf(kWhite).right(), areaOf(kRed).left());
     EXPECT_NEAR(areaOf(kGreen).size.height, areaOf(kRed).size.height * 1.5, 2);
 
@@ -113,7 +113,7 @@ TEST_F(Labels, SurviveBadTextsSizesAndFonts) {
     addLabel(std::string("\0\t\xF4\x8F\xBF\xBF", 6));
     addLabel(std::string(100'000, '.'))->setWrapWidth(1);
     addLabel("x")->styleLetters(0, 1, kRed, 0);
-    for (const float size : {0.f, -5.f, 1e9f, std::nanf("")}) {
+    for (const float size : {0.0F, -5.0F, 1e9F, std::nanf("")}) {
         addLabel("x", size)->setOutline(kRed, 2);
     }
     home.provide("corrupt.ttf", "no font at all");

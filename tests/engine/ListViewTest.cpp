@@ -73,7 +73,7 @@ TEST_F(Lists, AWobbleStillClicksButADragScrollsAndCancelsThePress) {
 
 TEST_F(Lists, AFlickCoastsAndCatchingItClicksNothing) {
     lift(drag({120, 60}, {0, 15}, 5));
-    play(0.2f);
+    play(0.2F);
     EXPECT_GT(list->offset(), 150);
 
     tap({70, 100});

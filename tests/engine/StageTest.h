@@ -30,7 +30,7 @@ inline auto looks(Color wanted) {
                           channel(&Color::b, wanted.b));
 }
 
-inline auto isNear(Vec2 wanted, float tolerance = 0.05f) {
+inline auto isNear(Vec2 wanted, float tolerance = 0.05F) {
     return testing::AllOf(testing::Field(&Vec2::x, testing::FloatNear(wanted.x, tolerance)),
                           testing::Field(&Vec2::y, testing::FloatNear(wanted.y, tolerance)));
 }
@@ -39,7 +39,7 @@ inline auto isNear(Vec2 wanted, float tolerance = 0.05f) {
 class StageTest : public ServiceTest {
 protected:
     static constexpr int kSide = 200;
-    static constexpr float kFrame = 1.f / 60;
+    static constexpr float kFrame = 1.0F / 60;
     using Words = std::vector<std::string>;
 
     StageTest() {

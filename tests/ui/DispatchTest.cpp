@@ -36,7 +36,7 @@ TEST_F(Dispatch, HandsOutOneMessageAFrameAcrossAChangeOfScene) {
     const auto& link = GMConnection::getInstance();
     const std::size_t expected = link.traffic().framesReceived + 4;
     for (int n = 1; n <= 4; ++n) {
-        player.server().push(kMe, fmt::format(R"({{"cmd": 102, "n": "{}"}})", n));
+        player.server().push(kUser, fmt::format(R"({{"cmd": 102, "n": "{}"}})", n));
     }
     while (link.traffic().framesReceived < expected) {
         std::this_thread::yield();
@@ -56,7 +56,7 @@ TEST_F(Dispatch, KeepsTheFirstHandlerOfANameForAsLongAsItsOwnerLives) {
         scene().addGMEvent(kGMEventCHAT, listener, &Listener::onChat);
         return listener;
     };
-    const auto chat = [this] { serverSends(R"({"cmd": 102})"); };
+    const auto chat = [this] { push(R"({"cmd": 102})"); };
 
     auto* first = listen("first");
     listen("ignored");

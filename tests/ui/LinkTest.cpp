@@ -24,15 +24,15 @@ TEST_F(Link, ASilentServerLeadsFromTheSpinnerThroughTheOverlayToTheDisconnectBox
         EXPECT_EQ(connections(), ++expected);
         EXPECT_THAT(player.texts(), ElementsAre(text("reconnect_base_mess")));
     }
-    look("reconnecting");
+    photograph("ui-reconnecting");
 
     advanceTo(35.9);
     EXPECT_TRUE(scene().isReconnecting());
     advanceTo(36.1);
     EXPECT_THAT(player.texts(), ElementsAre(text("disconnect_title"), text("disconnect_content")));
     EXPECT_FALSE(GMConnection::getInstance().isConnected());
-    look("disconnected");
-    answer(kOk);
+    photograph("ui-disconnected");
+    press(kOk);
     EXPECT_TRUE(player.isOn<Blank<Screen::Login>>());
 }
 
@@ -40,7 +40,7 @@ TEST_F(Link, ALostLinkIsRebuiltAndEachLoginRunsTheCallback) {
     int logins = 0;
     scene().setCallBackLoginSuccess([&] { ++logins; });
     for (int cut = 1; cut <= 2; ++cut) {
-        player.server().cutLink(kMe);
+        player.server().cutLink(kUser);
         player.settle();
         EXPECT_EQ(logins, cut);
     }
@@ -50,8 +50,8 @@ TEST_F(Link, ALostLinkIsRebuiltAndEachLoginRunsTheCallback) {
 }
 
 TEST_F(Link, AKickSaysWhyAndStopsAllReconnecting) {
-    serverSends("[2, false, 7]");
-    serverSends("[2, true, 3]");
+    push("[2, false, 7]");
+    push("[2, true, 3]");
     EXPECT_FALSE(scene().getSocketEXPIRE());
 
     scene().showDialogServer("waiting");
@@ -59,27 +59,27 @@ TEST_F(Link, AKickSaysWhyAndStopsAllReconnecting) {
     const std::pair<int, const char*> reasons[] = {
         {4, "login_other_device"}, {5, "kick_idle"}, {7, "logout_kicked"}};
     for (const auto& [reason, key] : reasons) {
-        serverSends(fmt::format("[2, true, {}]", reason));
+        push(fmt::format("[2, true, {}]", reason));
         EXPECT_THAT(player.texts(), ElementsAre(text("disconnect_title"), text(key)));
     }
 
-    serverSends(R"({"cmd": 6, "mgs": "sale"})");
-    player.server().skipSequenceNumber(kMe);
-    serverSends(R"({"cmd": 7, "message": "news"})");
-    player.server().cutLink(kMe);
+    push(R"({"cmd": 6, "mgs": "sale"})");
+    player.server().skipSequenceNumber(kUser);
+    push(R"({"cmd": 7, "message": "news"})");
+    player.server().cutLink(kUser);
     player.advance(40);
     EXPECT_EQ(connections(), 1);
     EXPECT_THAT(player.texts(), ElementsAre(text("disconnect_title"), text("logout_kicked")));
-    answer(kOk);
+    press(kOk);
     EXPECT_TRUE(player.isOn<Blank<Screen::Login>>());
 }
 
 TEST_F(Link, ARefusedLoginClosesTheLinkAndLeadsBackToTheLoginScreen) {
     scene().showDialogServer("waiting");
-    serverSends(R"([1, false, 12345, "", "", ""])");
+    push(R"([1, false, 12345, "", "", ""])");
     EXPECT_FALSE(GMConnection::getInstance().isConnected());
     EXPECT_THAT(player.texts(), ElementsAre(text("system_pop_title"), text("login_error_999")));
-    answer(kOk);
+    press(kOk);
     EXPECT_TRUE(player.isOn<Blank<Screen::Login>>());
 }
 
@@ -88,7 +88,7 @@ TEST_F(Link, ConnectsToTheLastServerOfAnIdAndToNoneForAnUnknownOne) {
     servers.insert(servers.begin(), {"127.0.0.1", player.sandbox().gamePort(1), 2});
     scene().connectToServer(2);
     player.settle();
-    EXPECT_EQ(player.server().account(kMe).serverId, 2);
+    EXPECT_EQ(player.server().account(kUser).serverId, 2);
 
     scene().connectToServer(9);
     player.settle();

@@ -21,26 +21,26 @@ public:
 TEST_F(Modal, OneDialogIsOpenAtATimeAndShieldsTheScene) {
     addProbe();
     scene().showDialogWaiting();
-    look("spinner");
+    photograph("ui-spinner");
     EXPECT_FALSE(player.canTap("probe"));
     scene().showMessageBox("Một", "first");
     scene().showMessageBox(text("quit_title"), text("quit_content"), {}, true);
-    look("dialog");
+    photograph("ui-dialog");
     EXPECT_THAT(player.texts(), ElementsAre(text("quit_title"), text("quit_content")));
     EXPECT_THAT(player.findAll<GMDialogWait>(), IsEmpty());
     EXPECT_TRUE(scene().IsDisPlayingDialog());
 
-    answer(kCancel);
+    press(kCancel);
     EXPECT_FALSE(scene().IsDisPlayingDialog());
     EXPECT_TRUE(player.canTap("probe"));
     player.advance(7);
-    EXPECT_THAT(player.log(), testing::Not(HasSubstr("reconnectToServer:: request")))
+    EXPECT_THAT(player.log(), Not(HasSubstr("reconnectToServer:: request")))
         << "the spinner's time-out went with it";
 }
 
 TEST_F(Modal, ADialogOpenedByAnothersOkKeepsItsDimLayer) {
     scene().showMessageBox("", "first", [this] { scene().showMessageBox("", "second"); });
-    answer(kOk);
+    press(kOk);
     EXPECT_THAT(player.texts(), ElementsAre("second"));
     EXPECT_TRUE(scene().IsDisPlayingDialog());
 }
@@ -96,7 +96,7 @@ TEST_F(Modal, FullPanelsShareOneDimLayerHoweverTheyAreOpenedAndClosed) {
     scene().showPanel(lower);
     scene().showPanel(lower);
     scene().showPanel(upper);
-    answer("pop_close1.png");
+    press(kClose);
     EXPECT_FALSE(upper->isVisible()) << "the spinner's dim layer must not block the panel";
 
     upper->forceCloseWithCallBack();
@@ -111,7 +111,7 @@ TEST_F(Modal, FullPanelsShareOneDimLayerHoweverTheyAreOpenedAndClosed) {
     EXPECT_TRUE(lower->isVisible());
     EXPECT_FALSE(player.canTap("probe"));
 
-    answer("pop_close1.png");
+    press(kClose);
     EXPECT_FALSE(scene().IsDisPlayingDialog());
     EXPECT_EQ(lower->parent(), &scene());
 }
@@ -130,7 +130,7 @@ TEST_F(Modal, ServerBoxesQueueAndUrgentOnesGoFirst) {
 
     for (const char* front : {"urgent", "first", "last"}) {
         EXPECT_THAT(player.texts(), ElementsAre(text("system_pop_title"), front));
-        answer(front == std::string("first") ? kCancel : kOk);
+        press(front == std::string("first") ? kCancel : kOk);
     }
     EXPECT_THAT(confirmed, ElementsAre("urgent", "last"));
     EXPECT_FALSE(scene().hasServerBox());
@@ -141,11 +141,11 @@ TEST_F(Modal, ALongTextStaysClearOfTheTitleAndTheButtons) {
     for (int count = 1; count <= 16; ++count) {
         lines += fmt::format("Đấu thủ {} :  +20.000 Quan\n", count);
         scene().showDialogServer(lines);
-        count == 8 ? look("long-text") : player.advance(1);
+        count == 8 ? photograph("ui-long-text") : player.advance(1);
         const auto bounds = player.find(lines).worldBounds();
         EXPECT_FALSE(bounds.overlaps(player.find(kOk).worldBounds())) << count;
         EXPECT_FALSE(bounds.overlaps(player.find(text("system_pop_title")).worldBounds())) << count;
-        answer(kOk);
+        press(kOk);
     }
 }
 
@@ -153,10 +153,10 @@ TEST_F(Modal, AToastReplacesItsOwnKindAndLeavesInTime) {
     scene().showGMToast("old", 5);
     scene().showGMToast("Bạn không đủ tiền để vào bàn này", 2);
     scene().showGMToastNEW("Ván bài sẽ bắt đầu khi mọi người đã sẵn sàng", kScreenCentre, 60, 400);
-    look("toasts");
+    photograph("ui-toasts");
     ASSERT_THAT(player.findAll<GMToast>(), SizeIs(2));
     EXPECT_LE(player.findAll<engine::Label>().back()->size().width, 400);
-    player.advance(1.4);
+    player.advance(1.3);
     EXPECT_THAT(player.findAll<GMToast>(), SizeIs(2));
     player.advance(0.2);
     EXPECT_THAT(player.findAll<GMToast>(), SizeIs(1));
@@ -169,19 +169,19 @@ TEST_F(Modal, TheUpdateBoxStaysAndTheNoConnectionBoxGoesOnlyWithARetry) {
     auto* update = scene().add(GMDialogUpdate::create(&scene()));
     update->setcbConfirm([&] { ++confirmed; });
     update->Show();
-    look("update");
-    answer(kOk);
-    answer(kOk);
+    photograph("ui-update");
+    press(kOk);
+    press(kOk);
     EXPECT_EQ(confirmed, 2);
     update->removeFromParent();
 
     auto* offline = scene().add(GMDialogInternet::create(&scene(), true));
     offline->Show();
-    look("no-connection");
-    answer("loading/loading_ok1.png");
+    photograph("ui-no-connection");
+    press("loading/loading_ok1.png");
     ASSERT_TRUE(player.sees(text("not_connect_internet_content2")));
     offline->setcbConfirm([&] { ++confirmed; });
-    answer("loading/loading_ok1.png");
+    press("loading/loading_ok1.png");
     EXPECT_EQ(confirmed, 3);
     EXPECT_THAT(player.texts(), IsEmpty());
 }

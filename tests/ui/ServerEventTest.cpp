@@ -20,15 +20,15 @@ protected:
     }
 
     void invite(int roomId, int serverId, int currency) {
-        serverSends(fmt::format(
+        push(fmt::format(
             R"({{"cmd": 305, "fu": {{"u": "Xa#2"}}, "ri": {{"b": 2000, "rid": {}, "sid": {}, "aid": {}}}}})",
             roomId, serverId, currency));
     }
 
     void startTournament(int roomId, int serverId) {
-        serverSends(fmt::format(R"({{"cmd": 5021, "r": "vòng loại", "tournamentInfo":
+        push(fmt::format(R"({{"cmd": 5021, "r": "vòng loại", "tournamentInfo":
             {{"tournamentId": "t1", "tournamentName": "Hội Xuân", "serverId": {}, "roomId": {}}}}})",
-                                serverId, roomId));
+                         serverId, roomId));
     }
 
     /// Notes each of these local events with its count.
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ServerEvent, LoginDataFillsThePlayerRecord) {
     overhear({kGMEventALERT_INBOX});
-    serverSends(
+    push(
         R"({"cmd": 100, "u": "name", "uid": "u7", "id": 5000000000, "dn": "Tèo", "ph": "09", "pvr": true,
         "ur": 4, "am": "activate", "vm": "verify", "bcm": ["one", "two"],
         "As": {"gold": 6000000000, "chip": 2, "vipPoint": 3, "vip": 4, "exp": 5, "winTime": 6, "looseTime": 7},
@@ -72,49 +72,48 @@ TEST_F(ServerEvent, LoginDataFillsThePlayerRecord) {
 TEST_F(ServerEvent, LoginDataResumesAGameOnItsServerInPlaceOfTheCallback) {
     int logins = 0;
     scene().setCallBackLoginSuccess([&] { ++logins; });
-    serverSends(
-        R"({"cmd": 100, "u": "demo01", "lr": {"sid": 1, "rid": 999, "gid": 2}, "tournamentInfo": {}})");
+    push(R"({"cmd": 100, "u": "demo01", "lr": {"sid": 1, "rid": 999, "gid": 2}, "tournamentInfo": {}})");
     EXPECT_THAT(player.requests("join"), ElementsAre(HasSubstr("999")));
     EXPECT_EQ(logins, 0);
     EXPECT_EQ(myData().tournamentState, 3);
 
-    serverSends(R"({"cmd": 100, "u": "demo01", "lr": {"sid": 2, "rid": 999, "gid": 2}})");
-    EXPECT_EQ(player.server().account(kMe).serverId, 2);
+    push(R"({"cmd": 100, "u": "demo01", "lr": {"sid": 2, "rid": 999, "gid": 2}})");
+    EXPECT_EQ(player.server().account(kUser).serverId, 2);
     EXPECT_EQ(currentRoom().serverId, 2);
 }
 
 TEST_F(ServerEvent, BalancesCountsAndBroadcastsReachTheHeaderBar) {
     overhear(
         {kGMEventUpdateMyMoney, kGMEventALERT_INBOX, kGMEventAlertNews, kGMEventBROADCAST_REFRESH_HEADER});
-    player.server().setBalances(kMe, 11, 22);
+    player.server().setBalances(kUser, 11, 22);
     GMSendData::getInstance().getMyMoney();
     player.settle();
     EXPECT_EQ(std::tie(myData().gold, myData().chip), std::tuple(11, 22));
 
     overheard.clear();
-    serverSends(R"({"cmd": 310, "As": {"gold": 1}})");
-    serverSends(R"({"cmd": 101, "bcm": ["news"]})");
-    serverSends(R"({"cmd": 104, "na": 2, "ur": 3, "bcm": []})");
+    push(R"({"cmd": 310, "As": {"gold": 1}})");
+    push(R"({"cmd": 101, "bcm": ["news"]})");
+    push(R"({"cmd": 104, "na": 2, "ur": 3, "bcm": []})");
     EXPECT_THAT(overheard, ElementsAre("UPDATE_MY_MONEY 0", "BROADCAST_REFRESH_HEADER 0", "ALERT_NEWS 2",
                                        "ALERT_INBOX 3"));
     EXPECT_EQ(GMCommon::getInstance().getServerMessageSlide(), "news");
 }
 
 TEST_F(ServerEvent, AServerPopupReplacesTheLastOne) {
-    serverSends(R"({"cmd": 6, "mgs": "sale"})");
+    push(R"({"cmd": 6, "mgs": "sale"})");
     EXPECT_TRUE(player.sees("sale"));
-    serverSends(R"({"cmd": 7, "t": 1, "message": "Tối nay làng mở hội, mời bà con vào chiếu!"})");
-    look("server-box");
+    push(R"({"cmd": 7, "t": 1, "message": "Tối nay làng mở hội, mời bà con vào chiếu!"})");
+    photograph("ui-server-box");
     EXPECT_TRUE(player.seesText("Tối nay"));
-    answer(kOk);
+    press(kOk);
     EXPECT_THAT(player.texts(), IsEmpty());
 }
 
 TEST_F(ServerEvent, ARefusedJoinLeadsToTheZonesLobbyUnlessOneIsRunning) {
     const auto refuse = [this] {
-        serverSends(R"([3, false, 12345, 7, ""])");
+        push(R"([3, false, 12345, 7, ""])");
         EXPECT_TRUE(player.sees(text("join_room_error_999")));
-        answer(kOk);
+        press(kOk);
     };
     myData().zoneGroup = kLobbyZoneThuongNhan;
     refuse();
@@ -135,13 +134,12 @@ TEST_F(ServerEvent, AnAcceptedInvitationSwitchesServerAndJoinsAfterTheLogin) {
     const int roomId = roomOn(2);
     player.advance(2);
     invite(roomId, 2, 1);
-    look("invitation");
-    EXPECT_THAT(player.texts(),
-                Contains(testing::AllOf(HasSubstr("Xa#2"), HasSubstr("2.000"), HasSubstr("Quan"))));
+    photograph("ui-invitation");
+    EXPECT_THAT(player.texts(), Contains(AllOf(HasSubstr("Xa#2"), HasSubstr("2.000"), HasSubstr("Quan"))));
 
-    answer(kOk);
+    press(kOk);
     EXPECT_TRUE(player.isOn<Blank<Screen::Table>>());
-    EXPECT_EQ(player.server().account(kMe).roomId, roomId);
+    EXPECT_EQ(player.server().account(kUser).roomId, roomId);
     EXPECT_EQ(std::tie(currentRoom().serverId, currentRoom().roomId, myData().zoneGroup),
               std::tuple(2, roomId, 1));
     EXPECT_THAT(player.requests("301"), SizeIs(1));
@@ -164,24 +162,24 @@ TEST_F(BasicMode, InvitationsAreThrottledAndFilteredAndTournamentsIgnored) {
 
     startTournament(1, 1);
     scene().addItemMoveFrame(kScreenCentre);
-    serverSends(R"({"cmd": 5041, "m": 5})");
+    push(R"({"cmd": 5041, "m": 5})");
     EXPECT_THAT(player.texts(), IsEmpty());
 }
 
 TEST_F(ServerEvent, TheTournamentsStartBoxLeadsToItsRoom) {
-    serverSends(R"({"cmd": 6, "mgs": "sale"})");
+    push(R"({"cmd": 6, "mgs": "sale"})");
     startTournament(1, 1);
-    look("tournament-start");
+    photograph("ui-tournament-start");
     EXPECT_TRUE(player.seesText("Hội Xuân vòng loại"));
-    answer(kCancel);
+    press(kCancel);
     EXPECT_FALSE(scene().hasServerBox()) << "the popup gave way";
 
     const int roomId = roomOn(2);
-    serverSends(fmt::format(
-        R"({{"cmd": 5043, "i": {{"tournamentName": "Hội Thu", "serverId": 2, "roomId": {}}}}})", roomId));
+    push(fmt::format(R"({{"cmd": 5043, "i": {{"tournamentName": "Hội Thu", "serverId": 2, "roomId": {}}}}})",
+                     roomId));
     EXPECT_TRUE(player.seesText("Hội Thu vòng loại"));
-    answer(kOk);
-    EXPECT_EQ(player.server().account(kMe).roomId, roomId);
+    press(kOk);
+    EXPECT_EQ(player.server().account(kUser).roomId, roomId);
     EXPECT_EQ(myData().zoneGroup, kLobbyZoneGDau);
 }
 
@@ -203,9 +201,9 @@ TEST_F(ServerEvent, TheTournamentsEndWithdrawsItsStartBoxAndNamesTheWinners) {
     };
     for (const auto& end : ends) {
         startTournament(1, 1);
-        serverSends(fmt::format(R"({{"cmd": 5033, {}}})", end.fields));
+        push(fmt::format(R"({{"cmd": 5033, {}}})", end.fields));
         if (&end == ends) {
-            look("tournament-prizes");
+            photograph("ui-tournament-prizes");
         }
         EXPECT_EQ(player.texts(), end.shown) << end.fields;
         EXPECT_EQ(myData().tournamentState, end.state);
@@ -215,9 +213,9 @@ TEST_F(ServerEvent, TheTournamentsEndWithdrawsItsStartBoxAndNamesTheWinners) {
 
 TEST_F(ServerEvent, TheJackpotCountsUpAndCarriesOverToTheNextScene) {
     scene().addItemMoveFrame(kScreenCentre);
-    serverSends(R"({"cmd": 5041, "m": 5000})");
+    push(R"({"cmd": 5041, "m": 5000})");
     EXPECT_TRUE(player.sees("5.000"));
-    serverSends(R"({"cmd": 5041, "m": 6000})");
+    push(R"({"cmd": 5041, "m": 6000})");
     player.advance(0.25);
     EXPECT_TRUE(player.seesText("5.2"));
     player.open<GMBaseScene>().addItemMoveFrame(kScreenCentre);
@@ -228,7 +226,7 @@ TEST_F(ServerEvent, MistypedEventsDoNoHarm) {
     scene().addItemMoveFrame(kScreenCentre);
     for (const char* value : {"null", "-9223372036854775808", "2147483647", R"("text")", "[[], {}]", "{}"}) {
         for (const int command : {100, 310, 104, 101, 305, 6, 7, 5021, 5043, 5033, 5041}) {
-            serverSends(fmt::format(
+            push(fmt::format(
                 R"({{"cmd": {0}, "As": {{"winTime": {1}, "looseTime": {1}}}, "lr": {1}, "bcm": {1},
                 "fu": {1}, "ri": {{"b": {1}}}, "tournamentInfo": {1}, "i": {1}, "t": 2, "pr": {1}, "m": {1}}})",
                 command, value));

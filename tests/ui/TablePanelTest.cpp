@@ -20,8 +20,8 @@ protected:
         for (const std::string& row : rows) {
             player.tapAt(player.find("chan_set_ingame_" + row).worldBounds().centre());
         }
-        look("settings");
-        answer(button);
+        photograph("ui-settings");
+        press(button);
     }
 
     GMDialogSettingChan* settings = nullptr;
@@ -66,13 +66,13 @@ TEST_F(InviteList, InvitesTheTickedPlayersByTheirUserNames) {
     GMDialogInvite* list = nullptr;
     scene().showPanel(list);
     list->showWithDAta({{"gone", "Gone", 1}});
-    answer(kCancel);
+    press(kCancel);
 
     list->showWithDAta({{"ti", "Tí", 1500}, {"suu", "Sửu", 20000}, {"dan", "Dần_Nhà_Cụ_Bá", 1234567890}});
     list->show();
     player.tap(*player.findAll<GMCheckBoxFrame>().at(1));
-    look("invite-list");
-    answer(kOk);
+    photograph("ui-invite-list");
+    press(kOk);
     EXPECT_THAT(player.requests("304"), ElementsAre(HasSubstr(R"(["ti","dan"])")));
     EXPECT_FALSE(list->isVisible());
 }

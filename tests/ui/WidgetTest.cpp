@@ -281,7 +281,7 @@ TEST_F(Widgets, TheWholeKitFindsItsPicturesAndTakesInput) {
     icon->setGMSize({150, 70});
     icon->setUrl(pictureUrl("provider_1.png"));
     scene().addItemMoveFrame({1150, 130});
-    serverSends(R"({"cmd": 5041, "m": 12345678})");
+    push(R"({"cmd": 5041, "m": 12345678})");
 
     player.type("password", "hidden words");
     player.type("account", "Thị Mầu lên chùa");
@@ -289,7 +289,7 @@ TEST_F(Widgets, TheWholeKitFindsItsPicturesAndTakesInput) {
     player.advance(4);
     engine::make<GMChatToast>()->show(addNode(&scene(), {1100, 230}), "Ù rồi!");
     addMenu({700, 350})->pushback({{"10.000"}, {"20.000"}, {"50.000"}, {"100.000"}}, false);
-    look("kit");
+    photograph("ui-kit");
     EXPECT_EQ(account->text(), "Thị Mầu");
     EXPECT_EQ(slider->percent(), 50);
 }

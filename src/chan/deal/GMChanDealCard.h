@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "chan/GMCard.h"
+#include "common/Callback.h"
 
 namespace vedo {
 
@@ -16,8 +16,6 @@ class GMButtonFrame;
 /// before the player who begins. The server decides all of it, and is not told which pile was tapped.
 class GMChanDealCard : public engine::Node {
 public:
-    using Callback = std::function<void()>;
-
     static constexpr int kPileCount = 5;
 
     GMChanDealCard();

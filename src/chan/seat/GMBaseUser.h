@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "common/Callback.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -53,8 +53,8 @@ public:
     /// Hides the ring; the time-out callback is not called.
     void nextTURN();
     const engine::ProgressTimer& turnRing() const { return *ring_; }
-    const std::function<void()>& getCallbackTimeoutTurn() const { return timeoutCallback_; }
-    void setCallbackTimeoutTurn(std::function<void()> callback) { timeoutCallback_ = std::move(callback); }
+    const Callback& getCallbackTimeoutTurn() const { return timeoutCallback_; }
+    void setCallbackTimeoutTurn(Callback callback) { timeoutCallback_ = std::move(callback); }
 
     // --- Buttons
 
@@ -94,7 +94,7 @@ private:
     engine::Sprite* watchingMarker_ = nullptr;
     GMAvatarCircles* avatar_ = nullptr;
     int slot_ = 0;
-    std::function<void()> timeoutCallback_;
+    Callback timeoutCallback_;
 };
 
 }  // namespace vedo

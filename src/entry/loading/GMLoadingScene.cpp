@@ -2,7 +2,6 @@
 
 #include "common/GMDocsdk.h"
 #include "common/GMImageManager.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
 #include "entry/JsonView.h"
@@ -10,8 +9,6 @@
 #include "ui/dialogs/GMDialogInternet.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 GMLoadingScene::GMLoadingScene() {
     engine::http::setTimeouts(kWebTimeout, kWebTimeout);

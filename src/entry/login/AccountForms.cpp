@@ -29,7 +29,7 @@ std::string serviceMessage(const Fields& answer) {
     return message.empty() ? data.text("message") : message;
 }
 
-GMButtonFrame* addCaptchaRefresh(engine::Node* parent, Vec2 position, std::function<void()> action) {
+GMButtonFrame* addCaptchaRefresh(engine::Node* parent, Vec2 position, Callback action) {
     auto* button = addButton(parent, {kKeyRes, "res_dangkyrf.png"}, position, std::move(action), 1);
     button->setPressZoom(0.05F);
     return button;

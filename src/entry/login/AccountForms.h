@@ -25,7 +25,7 @@ inline bool isTooShort(const std::string& credential) {
 std::string serviceMessage(const Fields& answer);
 
 /// The button that asks for another captcha.
-GMButtonFrame* addCaptchaRefresh(engine::Node* parent, Vec2 position, std::function<void()> action);
+GMButtonFrame* addCaptchaRefresh(engine::Node* parent, Vec2 position, Callback action);
 
 /// Fetches a captcha into `picture`, and its id into `sessionId`, which must live as long as `owner`.
 /// The two change together or not at all. `onRefused` gets the service's reason, when it gives one.

@@ -4,7 +4,6 @@
 #include "common/GMDocsdk.h"
 #include "common/GMEngine.h"
 #include "common/Query.h"
-#include "engine/action/Actions.h"
 #include "entry/login/AccountForms.h"
 #include "net/GMJsonUtils.h"
 #include "ui/GMBaseScene.h"
@@ -13,9 +12,6 @@
 namespace vedo {
 namespace {
 
-constexpr auto kCountdown = "n1update1s";
-constexpr int kResendSeconds = 60;
-constexpr float kAnswerToastSeconds = 2.5F;
 constexpr auto kUnknownErrorKey = "login_error_999";
 
 /// Whether the service said anything at all, as against a failed exchange or nonsense.
@@ -66,11 +62,7 @@ void GMDialogForgotPass::buildFields() {
 }
 
 void GMDialogForgotPass::buildButtons() {
-    mCaptionGetOtp = packText("bs_ct_getmakhoat");
-    mButtonGetOtp =
-        addButton(mPanel, {kKeyRes, "res_btntab1.png"}, {474.23, 243.99}, [this] { onGetCodePressed(); });
-    mLabelGetOtp = addCaption(mButtonGetOtp, mCaptionGetOtp,
-                              {.font = kFontSystem3Bold, .size = 20, .align = engine::Align::Centre});
+    addGetCodeButton({474.23, 243.99}, {mEditUser, mEditPhone}, [this] { onGetCodePressed(); });
 
     // The service asks for no captcha with a reset, so these two stay out of sight.
     mSpriteCapcha = mPanel->addAt(engine::Sprite::create(), {423.61, 245.52});
@@ -83,7 +75,7 @@ void GMDialogForgotPass::buildButtons() {
 void GMDialogForgotPass::callbackClose() {
     mPanel->setEnabled(false);
     GMCommon::createActionHiddenPopup(mPanel, kDialogTimeHiden);
-    run(engine::act::after(kDialogTimeHiden, [this] {
+    run(act::after(kDialogTimeHiden, [this] {
         setVisible(false);
         mPanel->setEnabled(true);
     }));
@@ -138,30 +130,6 @@ void GMDialogForgotPass::onCodeAnswer(GMBaseScene& scene, const Fields& answer) 
     if (!message.empty()) {
         scene.showGMToast(message, kAnswerToastSeconds);
     }
-}
-
-void GMDialogForgotPass::startCountdown() {
-    secondsToResend_ = kResendSeconds;
-    allowCodeRequest(false);
-    n1update1s();
-    schedule(kCountdown, 1, [this] { n1update1s(); });
-}
-
-void GMDialogForgotPass::n1update1s() {
-    if (--secondsToResend_ > 0) {
-        mLabelGetOtp->setText(fmt::format("{}\n({:02})", mCaptionGetOtp, secondsToResend_));
-        return;
-    }
-    mLabelGetOtp->setText(mCaptionGetOtp);
-    allowCodeRequest(true);
-    unschedule(kCountdown);
-}
-
-// A code is good only for the name and the phone that it was asked for.
-void GMDialogForgotPass::allowCodeRequest(bool allowed) {
-    mButtonGetOtp->setEnabled(allowed);
-    mEditUser->setEnabled(allowed);
-    mEditPhone->setEnabled(allowed);
 }
 
 void GMDialogForgotPass::callBackYes() {

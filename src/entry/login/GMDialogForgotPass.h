@@ -3,7 +3,7 @@
 #include <string>
 
 #include "net/Fields.h"
-#include "ui/dialogs/ModalBox.h"
+#include "ui/dialogs/OneTimeCodeBox.h"
 
 namespace vedo {
 
@@ -11,7 +11,7 @@ class GMBaseScene;
 
 /// Resets a forgotten password with a one-time code that the account service sends to the player's
 /// phone. It exists only in the full mode, and hides rather than goes when it is closed.
-class GMDialogForgotPass : public ModalBox, private engine::EditBoxDelegate {
+class GMDialogForgotPass : public OneTimeCodeBox, private engine::EditBoxDelegate {
 public:
     /// Null in the basic mode.
     static Ref<GMDialogForgotPass> create(GMBaseScene* scene) {
@@ -42,9 +42,6 @@ private:
     void onGetCodePressed();
     void requestOTP(const std::string& userName, const std::string& phone);
     void onCodeAnswer(GMBaseScene& scene, const Fields& answer);
-    void startCountdown();
-    void n1update1s();
-    void allowCodeRequest(bool allowed);
 
     void callBackYes();
     /// What is wrong with the fields; "" when they can be sent.
@@ -58,11 +55,6 @@ private:
     engine::EditBox* mEditPhone = nullptr;
     engine::EditBox* mEditOtp = nullptr;
     engine::EditBox* mEditNewPass = nullptr;
-
-    GMButtonFrame* mButtonGetOtp = nullptr;
-    engine::Label* mLabelGetOtp = nullptr;
-    std::string mCaptionGetOtp;
-    int secondsToResend_ = 0;
 
     engine::Sprite* mSpriteCapcha = nullptr;
     std::string mSessionId;

@@ -3,7 +3,6 @@
 #include "common/GMDocsdk.h"
 #include "common/GMEngine.h"
 #include "common/sdk/GMSDKFacebook.h"
-#include "engine/action/Actions.h"
 #include "net/EventNames.h"
 #include "net/GMConnection.h"
 #include "services/Panels.h"
@@ -162,7 +161,7 @@ void GMUserMeInfoUI::refeshInGameWithData(const GMUserInfoData& player) {
 
 void GMUserMeInfoUI::show2() {
     show();
-    run(engine::act::after(kDialogTimeShow, [this] { cbActiveAccount(); }));
+    run(act::after(kDialogTimeShow, [this] { cbActiveAccount(); }));
 }
 
 std::string GMUserMeInfoUI::getLevelByExp(std::int64_t exp) {

@@ -10,8 +10,7 @@ void setBoxText(engine::Label* label, const std::string& content, float room) {
     }
 }
 
-AnswerButtons AnswerButtons::addTo(engine::Node* frame, std::function<void()> onOk,
-                                   std::function<void()> onCancel) {
+AnswerButtons AnswerButtons::addTo(engine::Node* frame, Callback onOk, Callback onCancel) {
     return {addButton(frame, kOkButton, kBoxButtonAt, std::move(onOk)),
             addButton(frame, kCancelButton, kBoxButtonAt, std::move(onCancel))};
 }
@@ -22,8 +21,7 @@ void AnswerButtons::offerCancel(bool offered) const {
     cancel->setVisible(offered);
 }
 
-void furnishForm(engine::Node* frame, const std::string& title, std::function<void()> onOk,
-                 std::function<void()> onCancel) {
+void furnishForm(engine::Node* frame, const std::string& title, Callback onOk, Callback onCancel) {
     addButton(frame, kOkButton, {164.66, 65.17}, std::move(onOk));
     addButton(frame, kCancelButton, {346.18, 65.17}, std::move(onCancel));
     addLabel(frame, title, kDialogTitleStyle, {254.38, 343.3});

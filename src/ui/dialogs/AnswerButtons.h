@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "ui/Layout.h"
 
 namespace vedo {
@@ -21,15 +19,13 @@ struct AnswerButtons {
     GMButtonFrame* ok = nullptr;
     GMButtonFrame* cancel = nullptr;
 
-    static AnswerButtons addTo(engine::Node* frame, std::function<void()> onOk,
-                               std::function<void()> onCancel);
+    static AnswerButtons addTo(engine::Node* frame, Callback onOk, Callback onCancel);
 
     /// Puts the two side by side, or OK alone in the middle.
     void offerCancel(bool offered) const;
 };
 
 /// Gives "pop_bg2.png", the frame of the settings and of the small forms, its title, OK and Cancel.
-void furnishForm(engine::Node* frame, const std::string& title, std::function<void()> onOk,
-                 std::function<void()> onCancel);
+void furnishForm(engine::Node* frame, const std::string& title, Callback onOk, Callback onCancel);
 
 }  // namespace vedo

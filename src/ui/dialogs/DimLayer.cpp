@@ -1,12 +1,9 @@
 #include "ui/dialogs/DimLayer.h"
 
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 constexpr std::uint8_t kDarkness = 200;
 constexpr double kFadeSeconds = 0.2;

@@ -1,7 +1,6 @@
 #include "ui/dialogs/GMBaseDialog.h"
 
 #include "common/GMAudio.h"
-#include "engine/action/Actions.h"
 #include "ui/GMBaseScene.h"
 
 namespace vedo {
@@ -48,7 +47,7 @@ void GMBaseDialog::popIn() {
     GMCommon::createActionShowPopup(this, kDialogTimeShow);
 }
 
-void GMBaseDialog::popOut(std::function<void()> onHidden) {
+void GMBaseDialog::popOut(Callback onHidden) {
     if (closing_) {
         return;
     }
@@ -61,7 +60,7 @@ void GMBaseDialog::popOut(std::function<void()> onHidden) {
             onHidden();
         }
     };
-    run(engine::act::after(kDialogTimeHiden, report), kReportTag);
+    run(act::after(kDialogTimeHiden, report), kReportTag);
 }
 
 void GMBaseDialog::setClosing(bool closing) {

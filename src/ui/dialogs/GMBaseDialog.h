@@ -29,7 +29,7 @@ protected:
     /// Also takes back a close that is under way.
     void popIn();
     /// Runs the hide animation, then `callBackOnClose`, then `onHidden`.
-    void popOut(std::function<void()> onHidden = {});
+    void popOut(Callback onHidden = {});
 
 private:
     void setClosing(bool closing);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "common/Callback.h"
 #include "ui/dialogs/AnswerButtons.h"
 #include "ui/dialogs/GMBaseDialog.h"
 
@@ -25,15 +25,15 @@ public:
     void setPositionBtnYes(Vec2 position);
     void setPositionBtnNo(Vec2 position);
 
-    std::function<void()> getCallBackOnConfirm() const { return onConfirm_; }
-    void setCallBackOnConfirm(std::function<void()> callback) { onConfirm_ = std::move(callback); }
+    Callback getCallBackOnConfirm() const { return onConfirm_; }
+    void setCallBackOnConfirm(Callback callback) { onConfirm_ = std::move(callback); }
     /// Starts to close, then confirms.
     void callBackYes();
 
 private:
     void initContent();
 
-    std::function<void()> onConfirm_;
+    Callback onConfirm_;
     engine::Label* title_ = nullptr;
     engine::Label* content_ = nullptr;
     AnswerButtons buttons_;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "common/Callback.h"
 #include "ui/dialogs/ModalBox.h"
 
 namespace vedo {
@@ -20,14 +20,14 @@ public:
 
     void ShowWithMsg(const std::string& content);
 
-    std::function<void()> getcbConfirm() const { return cbConfirm; }
-    void setcbConfirm(std::function<void()> callback) { cbConfirm = std::move(callback); }
+    Callback getcbConfirm() const { return cbConfirm; }
+    void setcbConfirm(Callback callback) { cbConfirm = std::move(callback); }
 
 private:
     void confirm();
 
     engine::Label* content_ = nullptr;
-    std::function<void()> cbConfirm;
+    Callback cbConfirm;
 };
 
 }  // namespace vedo

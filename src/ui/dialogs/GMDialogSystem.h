@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Callback.h"
 #include "ui/dialogs/AnswerButtons.h"
 #include "ui/dialogs/ModalBox.h"
 
@@ -14,7 +15,6 @@ class GMBaseScene;
 /// `GMBaseScene::showDialogServer` and `GMBaseScene::showConfirmBox`.
 class GMDialogSystem : public ModalBox {
 public:
-    using Callback = std::function<void()>;
     using CloseCallback = std::function<void(GMDialogSystem*)>;
 
     static Ref<GMDialogSystem> create(GMBaseScene* scene, const std::string& content) {

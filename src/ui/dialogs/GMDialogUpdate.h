@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "common/Callback.h"
 #include "ui/dialogs/ModalBox.h"
 
 namespace vedo {
@@ -14,11 +13,11 @@ public:
     static Ref<GMDialogUpdate> create(GMBaseScene* scene) { return engine::create<GMDialogUpdate>(scene); }
     bool init(GMBaseScene* scene);
 
-    std::function<void()> getcbConfirm() const { return cbConfirm; }
-    void setcbConfirm(std::function<void()> callback) { cbConfirm = std::move(callback); }
+    Callback getcbConfirm() const { return cbConfirm; }
+    void setcbConfirm(Callback callback) { cbConfirm = std::move(callback); }
 
 private:
-    std::function<void()> cbConfirm;
+    Callback cbConfirm;
 };
 
 }  // namespace vedo

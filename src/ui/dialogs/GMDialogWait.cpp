@@ -1,13 +1,10 @@
 #include "ui/dialogs/GMDialogWait.h"
 
-#include "engine/action/Actions.h"
 #include "net/GMConnection.h"
 #include "net/GMReconnectBase.h"
 #include "ui/GMBaseScene.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 bool GMDialogWait::init(GMBaseScene* scene) {
     setGMSceneTarget(scene);

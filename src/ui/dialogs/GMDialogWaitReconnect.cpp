@@ -1,6 +1,5 @@
 #include "ui/dialogs/GMDialogWaitReconnect.h"
 
-#include "engine/action/Actions.h"
 #include "net/GMConnection.h"
 #include "net/GMReconnectBase.h"
 #include "ui/GMBaseScene.h"
@@ -8,8 +7,6 @@
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 constexpr double kRetrySeconds = 10;
 

@@ -2,11 +2,8 @@
 
 #include "common/GMAudio.h"
 #include "common/GMCommon.h"
-#include "engine/action/Actions.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 GMImageViewFrame* ModalBox::buildPanel(const Art& art) {
     coverScreen(this, 100);
@@ -23,7 +20,7 @@ void ModalBox::Show() {
     }
 }
 
-void ModalBox::dismiss(std::function<void()> onClosed) {
+void ModalBox::dismiss(Callback onClosed) {
     if (isClosing()) {
         return;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/widgets/Panel.h"
 #include "ui/Layout.h"
 
@@ -19,7 +17,7 @@ protected:
     GMImageViewFrame* panel() const { return panel_; }
 
     /// Shrinks the panel away, then calls `onClosed` and removes the box.
-    void dismiss(std::function<void()> onClosed = {});
+    void dismiss(Callback onClosed = {});
     bool isClosing() const { return !panel_->isEnabled(); }
 
 private:

@@ -1,12 +1,9 @@
 #include "ui/widgets/GMChatToast.h"
 
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 constexpr auto kShownName = "GMChatToast_show";
 constexpr int kZBubble = 776;

@@ -1,12 +1,9 @@
 #include "ui/widgets/GMClippingText.h"
 
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
 namespace {
-
-namespace act = engine::act;
 
 /// Design units a second.
 constexpr float kSpeed = 80;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
@@ -44,7 +43,7 @@ void GMItemMoveFrame::returnToScreen() {
                       std::clamp(centre.y, kMargin, kDesignSize.height - kMargin)};
     if (inside != centre) {
         stopActions(kReturnTag);
-        run(engine::act::moveTo(0.1, parent()->toLocal(inside)), kReturnTag);
+        run(act::moveTo(0.1, parent()->toLocal(inside)), kReturnTag);
     }
 }
 

@@ -1,13 +1,10 @@
 #include "ui/widgets/GMItemMovePot.h"
 
 #include "common/GMCommon.h"
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 #include "ui/actions/GMActionTextMoney.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 GMItemMovePot::GMItemMovePot() {
     amount_ =

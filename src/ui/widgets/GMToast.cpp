@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "common/GMCommon.h"
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 GMToast::GMToast() {
     setCascadesOpacity(true);

@@ -1,11 +1,8 @@
 #include "ui/widgets/GMWaitNode.h"
 
-#include "engine/action/Actions.h"
 #include "ui/Layout.h"
 
 namespace vedo {
-
-namespace act = engine::act;
 
 GMWaitNode::GMWaitNode() {
     setCascadesOpacity(true);

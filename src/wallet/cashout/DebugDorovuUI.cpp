@@ -3,7 +3,6 @@
 #include "common/GMDocsdk.h"
 #include "common/GMEngine.h"
 #include "common/Texts.h"
-#include "engine/action/Actions.h"
 #include "net/GMSendData.h"
 #include "ui/GMBaseScene.h"
 #include "wallet/PaymentService.h"
@@ -83,7 +82,7 @@ void DebugDorovuUI::show() {
     }
     if (history_->items().empty()) {
         historySpinner_->startWait();
-        run(engine::act::after(0.25, [this] { requestItemInboxData(); }));
+        run(act::after(0.25, [this] { requestItemInboxData(); }));
     }
 }
 

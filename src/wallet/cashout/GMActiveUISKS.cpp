@@ -10,10 +10,6 @@
 namespace vedo {
 namespace {
 
-constexpr auto kCountdown = "n1update1s";
-constexpr int kResendSeconds = 60;
-constexpr float kAnswerToastSeconds = 2.5F;
-
 void toast(const std::string& message, float seconds) {
     if (auto* running = GMSupport::getCurrentScene(); running && !message.empty()) {
         running->showGMToast(message, seconds);
@@ -36,7 +32,7 @@ std::string refusalText(const Fields& answer) {
 bool accepts(const Fields& answer) {
     endWaiting();
     if (!answer.empty() && !answer.succeeded()) {
-        toast(refusalText(answer), kAnswerToastSeconds);
+        toast(refusalText(answer), OneTimeCodeBox::kAnswerToastSeconds);
     }
     return answer.succeeded();
 }
@@ -75,11 +71,7 @@ void GMActiveUISKS::buildFields() {
 }
 
 void GMActiveUISKS::buildButtons() {
-    getCodeCaption_ = packText("bs_ct_getmakhoat");
-    getCodeButton_ =
-        addButton(panel(), {kKeyRes, "res_btntab1.png"}, {474.24, 200.96}, [this] { onGetCode(); });
-    countdown_ = addCaption(getCodeButton_, getCodeCaption_,
-                            {.font = kFontSystem3Bold, .size = 20, .align = engine::Align::Centre});
+    addGetCodeButton({474.24, 200.96}, {phoneBox_}, [this] { onGetCode(); });
     addButton(panel(), {kKeyGameData, "data_kh_1.png", "data_kh_2.png"}, {250.8, 69.59},
               [this] { n1requestKHoatTKhoan(); });
     addButton(panel(), kCancelButton, {461.46, 69.59}, [this] { Close(); });
@@ -102,27 +94,8 @@ void GMActiveUISKS::onCodeAnswer(const Fields& answer) {
     if (!accepts(answer)) {
         return;
     }
-    secondsToResend_ = kResendSeconds;
-    allowCodeRequest(false);
-    n1update1s();
-    schedule(kCountdown, 1, [this] { n1update1s(); });
+    startCountdown();
     toast(messageOf(answer), kAnswerToastSeconds);
-}
-
-void GMActiveUISKS::n1update1s() {
-    if (--secondsToResend_ > 0) {
-        countdown_->setText(fmt::format("{}\n({:02})", getCodeCaption_, secondsToResend_));
-        return;
-    }
-    countdown_->setText(getCodeCaption_);
-    allowCodeRequest(true);
-    unschedule(kCountdown);
-}
-
-// A code is good only for the phone that it was sent to.
-void GMActiveUISKS::allowCodeRequest(bool allowed) {
-    getCodeButton_->setEnabled(allowed);
-    phoneBox_->setEnabled(allowed);
 }
 
 void GMActiveUISKS::n1requestKHoatTKhoan() {

@@ -1,17 +1,15 @@
 #include <fmt/ranges.h>
-#include <gmock/gmock.h>
 
 #include "devtools/DebugSetBai.h"
 #include "engine/io/Settings.h"
 #include "entry/lobby/GMLobbyScene.h"
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 #include "support/TablePlayer.h"
 #include "support/TempHome.h"
 
 namespace vedo::test {
 namespace {
-
-using testing::IsEmpty;
 
 constexpr auto kQuickPlay = "res_quickplay1.png";
 const std::vector<int> kHand{-1, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9};
@@ -74,7 +72,7 @@ TEST(DealFixing, TheChoiceOutlivesARestartAndIsDealtOnlyWhereTheBuildAllowsIt) {
     table.sitAtNewTable();
     table.getReady();
     table.playUntil([&table] { return table.state().phase == sandbox::Phase::Playing; });
-    EXPECT_THAT(player.requests("-1"), testing::SizeIs(1));
+    EXPECT_THAT(player.requests("-1"), SizeIs(1));
     EXPECT_THAT(table.me().hand, testing::UnorderedElementsAreArray(kHand));
     EXPECT_EQ(table.state().stock, kStock);
 }
@@ -112,7 +110,7 @@ TEST(DealFixing, OnlyAWholeHandFromOneDeckCanBeStored) {
     pick(player, {10});
     player.tap("Set Nọc");
     EXPECT_FALSE(player.canTap("OK")) << "3 cards";
-    player.tap("pop_close1.png");
+    player.tap(kClose);
     EXPECT_THAT(player.findAll<DebugSetBai>(), IsEmpty());
     EXPECT_EQ(DebugSetBai::sDataSetBai, stored);
 }

@@ -1,18 +1,14 @@
-#include <gmock/gmock.h>
 
 #include <numeric>
 
 #include "devtools/GMTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
-#include "support/Player.h"
+#include "support/Journey.h"
 #include "support/TempHome.h"
 
 namespace vedo::test {
 namespace {
-
-using testing::HasSubstr;
-using testing::Not;
 
 constexpr auto kPackFile = "/pack/zudeviz.plist";
 
@@ -34,12 +30,11 @@ TEST(TestScene, StartsTheSoundChainAgainAndPlaysItOut) {
     Player player;
     player.open<GMTest>();
     const auto sound = [](int code) { return testing::EndsWith(fmt::format("end_{}.mp3", code)); };
-    EXPECT_THAT(engine::audio::takePlayed(), testing::ElementsAre(sound(1)));
+    EXPECT_THAT(engine::audio::takePlayed(), ElementsAre(sound(1)));
     player.advance(2.6);
     engine::audio::takePlayed();
     player.advance(15);
-    EXPECT_THAT(engine::audio::takePlayed(),
-                testing::ElementsAre(sound(1), sound(2), sound(3), sound(4), sound(5)));
+    EXPECT_THAT(engine::audio::takePlayed(), ElementsAre(sound(1), sound(2), sound(3), sound(4), sound(5)));
 }
 
 TEST(TestScene, SkipsTheUpdateWithoutAManagerAndGivesUpAtTheFifthFailure) {
@@ -53,7 +48,7 @@ TEST(TestScene, SkipsTheUpdateWithoutAManagerAndGivesUpAtTheFifthFailure) {
     openWithManifest(player).startResEx();
     player.settle();
     EXPECT_THAT(player.log(), HasSubstr("Reach maximum fail count"));
-    EXPECT_THAT(player.requests(kPackFile), testing::SizeIs(5));
+    EXPECT_THAT(player.requests(kPackFile), SizeIs(5));
     EXPECT_FALSE(isUpdated());
 
     openWithManifest(player).startResEx();

@@ -11,7 +11,6 @@ namespace {
 constexpr auto kEventButton = "sl_sukien1.png";
 constexpr auto kRegister = "d_dangky1.png";
 constexpr auto kJoin = "d_thamgia1.png";
-constexpr auto kCancel = "pop_cancel1.png";
 
 /// Three tables, of which two share a room id and lie on servers beyond the usual ids.
 constexpr auto kListing = R"({"cmd": 5026, "rId": 1, "rmT": 3725000,

@@ -19,7 +19,7 @@ TEST(Profile, TheOwnOneIsFilledAtEveryOpening) {
     press(player, "avatar");
     EXPECT_THAT(profileTexts(player), testing::IsSupersetOf({"demo01", "Ba_Kien", "500.000", "1.250"}));
     EXPECT_FALSE(player.sees("data_kh_1.png"));
-    press(player, "pop_close1.png");
+    press(player, kClose);
 
     player.server().push("demo01", R"({"cmd":310,"As":{"gold":987654321000,"chip":7,"vip":5}})");
     player.settle();
@@ -160,9 +160,9 @@ TEST_F(Password, ChangesOnlyWhenTheServiceAgrees) {
 TEST_F(Password, ALateAnswerKeepsWhatWasSentEvenAfterCancel) {
     player.server().holdNext("changePass");
     submit("demo123", kNew, kNew);
-    player.waitUntil([this] { return player.canTap("pop_cancel1.png"); });
+    player.waitUntil([this] { return player.canTap(kCancel); });
     player.type("change_pass_tf2", "retyped99");
-    press(player, "pop_cancel1.png");
+    press(player, kCancel);
     player.server().releaseHeld();
     player.settle();
     EXPECT_EQ(myData().password, kNew);

@@ -36,7 +36,7 @@ TEST(Header, FollowsTheServersBalancesMailAndBroadcasts) {
 
     player.server().push("demo01", R"({"cmd":104,"ur":0})");
     player.settle();
-    EXPECT_THAT(headerTexts(player), testing::Not(Contains("0")));
+    EXPECT_THAT(headerTexts(player), Not(Contains("0")));
 }
 
 TEST(Header, InTheBasicModeShowsChipsAloneAndItsOwnMarquee) {
@@ -51,13 +51,13 @@ TEST(Header, InTheBasicModeShowsChipsAloneAndItsOwnMarquee) {
 
     press(player, "sl_kap1.png");
     EXPECT_THAT(player.findAll<GMInAppUI>(), SizeIs(1));
-    press(player, "pop_close1.png");
+    press(player, kClose);
 
     press(player, "sl_rank1.png");
     EXPECT_THAT(player.findAll<GMTabButton>(), IsEmpty());
     EXPECT_FALSE(isSpinning(player));
     player.screenshot("services-ranking-basic");
-    press(player, "pop_close1.png");
+    press(player, kClose);
 
     press(player, "avatar");
     EXPECT_FALSE(player.sees("Quan : "));
@@ -82,7 +82,7 @@ TEST(Header, ATouchBesideTheOpenMenuOnlyClosesIt) {
     press(player, "sl_setting1.png");
     player.tapAt({1208, 529});  // Between two entries, over the jackpot's bubble.
     player.advance(0.6);
-    EXPECT_FALSE(player.sees("pop_close1.png"));
+    EXPECT_FALSE(player.sees(kClose));
     EXPECT_TRUE(player.sees("sl_email1.png"));
 
     player.tapAt({1016, 657});  // The fan page's button.

@@ -119,7 +119,7 @@ TEST_F(Lists, NewsShowsOneItemAtATimeAndFollowsItsLink) {
     player.tapAt({760, 520});
     EXPECT_THAT(engine::platform::takeOpenedUrls(), IsEmpty());
 
-    press(player, "pop_close1.png");
+    press(player, kClose);
     press(player, "sl_tintuc1.png");
     EXPECT_TRUE(player.seesText("TETVUIVE"));
     EXPECT_THAT(player.requests("getTopNews"), SizeIs(1));
@@ -235,9 +235,9 @@ TEST_F(Lists, AFailedListStopsItsSpinnerAndCanBeClosed) {
         player.server().failNext(request);
         player.server().answerNext(request, "<html>");
         open();
-        EXPECT_THAT(player.requests(request), testing::Not(IsEmpty()));
+        EXPECT_THAT(player.requests(request), Not(IsEmpty()));
         EXPECT_FALSE(isSpinning(player));
-        press(player, "pop_close1.png");
+        press(player, kClose);
     }
 }
 

@@ -39,7 +39,7 @@ TEST_F(Room, ALatecomerAgreesToPayIntoThePotOrLeaves) {
     player.waitFor("chan_gopga_title", 300);
     player.advance(0.5);
     player.screenshot("table-pot-question");
-    player.tap("pop_cancel1.png");
+    player.tap(kCancel);
     waitForLobby();
 
     table.join(kPotRoom);
@@ -108,7 +108,7 @@ TEST_F(Room, AnAvatarOpensThatPlayersProfile) {
         const auto profile = player.textsOf(player.find<GMUserMeInfoUI>());
         EXPECT_THAT(profile, Contains(HasSubstr(member.displayName)));
         EXPECT_THAT(profile, Contains(HasSubstr(GMCommon::addDot(member.money))));
-        player.tap("pop_close1.png");
+        player.tap(kClose);
         player.advance(0.5);
     }
 }

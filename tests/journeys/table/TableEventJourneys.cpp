@@ -175,7 +175,7 @@ TEST_F(TableEvents, OnlyOnePotConfirmationIsOpenAtATime) {
     // The request to leave goes unheard, so the ready button has to ask again.
     sendRoom(R"("gS": 1, "cKM": 2, "cKPt": 2)");
     player.server().setSilent(true);
-    player.tap("pop_cancel1.png");
+    player.tap(kCancel);
     player.advance(0.5);
     player.tap(kReadyButton);
     player.server().setSilent(false);

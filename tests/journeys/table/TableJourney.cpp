@@ -5,7 +5,7 @@
 
 namespace vedo::test {
 
-TableJourney::TableJourney(Size frameSize) : player({.frameSize = frameSize, .frameSeconds = 1.0 / 20}) {
+TableJourney::TableJourney(Size frameSize) : Journey({.frameSize = frameSize, .frameSeconds = 1.0 / 20}) {
     player.logIn();
 }
 
@@ -59,11 +59,6 @@ void TableJourney::loseLink() {
     const engine::Weak<GMChanScene> before(&table.scene());
     player.server().cutLink(kUser);
     player.waitUntil([&] { return !before.get() && player.isOn<GMChanScene>(); }, 10, "the rejoin");
-}
-
-void TableJourney::push(const std::string& json) {
-    player.server().push(kUser, json);
-    player.settle();
 }
 
 std::vector<std::string> TableJourney::resultLines() const {

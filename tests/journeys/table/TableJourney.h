@@ -1,10 +1,9 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <string>
 #include <vector>
 
+#include "support/Journey.h"
 #include "support/TablePlayer.h"
 
 namespace vedo::test {
@@ -12,20 +11,13 @@ namespace vedo::test {
 using sandbox::Phase;
 using sandbox::Step;
 using Kind = sandbox::Move::Kind;
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 /// A player who is logged in, with the steps by which a journey steers a hand.
-class TableJourney : public testing::Test {
+class TableJourney : public Journey {
 protected:
-    static constexpr auto kUser = "demo01";
     static constexpr auto kBackButton = "res_gameback1.png";
     static constexpr auto kReadyButton = "res_ready1.png";
     static constexpr auto kKickButton = "sl_kick.png";
-    static constexpr auto kOk = "pop_ok1.png";
     static constexpr int kXuong = 1, kChi = 3, kDiaU = 5, kBachThu = 11, kTamDo = 15, kTom = 26, kChiu = 34;
 
     explicit TableJourney(Size frameSize = kDesignSize);
@@ -43,7 +35,6 @@ protected:
 
     /// Cuts the link, and waits for the table that the rejoin makes.
     void loseLink();
-    void push(const std::string& json);
     std::vector<std::string> resultLines() const;
     /// Runs the results out.
     void waitForClearTable();
@@ -51,7 +42,6 @@ protected:
     /// Flips those rows of the settings (4-11, quick, auto-ready, sound) and confirms.
     void changeSettings(const std::vector<int>& rows);
 
-    Player player;
     TablePlayer table{player};
 };
 

@@ -69,7 +69,7 @@ TEST_F(TournamentTable, TheWinnerOfAHeatWaitsAloneForTheFinal) {
     player.server().endTournamentRound();
     push(R"({"cmd": 5036, "rMT": 3725900})");
     EXPECT_TRUE(player.sees("01:02:05"));
-    player.tap("pop_cancel1.png");
+    player.tap(kCancel);
     player.advance(1.2);
     EXPECT_TRUE(player.sees("01:02:04"));
     player.screenshot("table-finals");

@@ -42,7 +42,7 @@ TEST_F(Store, APackIsBoughtVerifiedAndCreditedInGold) {
     buy(5);
     EXPECT_TRUE(player.sees(fillMark(packText("iap_buy_success"), "100")));
     EXPECT_THAT(player.requests("iap"), ElementsAre(HasSubstr("tier_5")));
-    EXPECT_THAT(player.log(), testing::Not(HasSubstr("orderId")));
+    EXPECT_THAT(player.log(), Not(HasSubstr("orderId")));
     expectGold(500'100);
 }
 

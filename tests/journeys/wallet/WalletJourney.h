@@ -1,41 +1,25 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "desktop/StandIns.h"
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 #include "ui/widgets/GMToast.h"
 
 namespace vedo::test {
 
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::SizeIs;
-
 /// A player in the village, from where every window of the wallet is reached.
-class WalletJourney : public testing::Test {
+class WalletJourney : public Journey {
 protected:
-    static constexpr auto kOk = "pop_ok1.png";
-    static constexpr auto kCancel = "pop_cancel1.png";
-    static constexpr auto kClose = "pop_close1.png";
     static constexpr auto kTopUpButton = "sl_kap1.png";
     static constexpr auto kRefusal = R"({"status":7,"data":{"message":"Không được"}})";
 
-    explicit WalletJourney(sandbox::Switches switches = {}) : player(withSwitches(std::move(switches))) {}
+    explicit WalletJourney(sandbox::Switches switches = {}) : Journey(withSwitches(std::move(switches))) {}
 
     void arrive(const std::string& userName = "demo01") {
         player.open<GMLoginScene>();
         GMSelectGame::mSmartRequireActive = false;
         submitLogin(player, userName);
         player.waitForScene<GMSelectGame>();
-    }
-
-    /// Taps, and lets what opens or closes come to rest.
-    void press(const std::string& what) {
-        player.tap(what);
-        player.advance(0.5);
     }
 
     void waitOutToast() { player.advance(3); }
@@ -63,7 +47,7 @@ protected:
             EXPECT_FALSE(player.seesText(successText));
             EXPECT_EQ(player.sees("Không được"), body == kRefusal);
             for (const auto* toast : player.findAll<GMToast>()) {
-                EXPECT_THAT(player.textsOf(*toast), ElementsAre(testing::Not("")));
+                EXPECT_THAT(player.textsOf(*toast), ElementsAre(Not("")));
             }
             EXPECT_TRUE(player.canTap(kClose) || player.canTap(kCancel));
             waitOutToast();
@@ -80,8 +64,6 @@ protected:
         player.advance(0.5);
         EXPECT_EQ(asker.get(), nullptr);
     }
-
-    Player player;
 };
 
 }  // namespace vedo::test

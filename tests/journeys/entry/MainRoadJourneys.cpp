@@ -1,6 +1,7 @@
 #include "engine/stage/Stage.h"
 #include "net/GMConnection.h"
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 #include "support/TablePlayer.h"
 
 namespace vedo::test {
@@ -45,8 +46,8 @@ TEST_P(Resume, ALoginAtEitherServerGoesStraightBackIntoTheRunningHand) {
     servers = both;
     player.waitForScene<GMChanScene>();
 
-    EXPECT_THAT(player.log(), testing::HasSubstr("Screen: login"));
-    EXPECT_THAT(player.log().substr(earlierLog), testing::Not(testing::HasSubstr("Screen: zone selection")));
+    EXPECT_THAT(player.log(), HasSubstr("Screen: login"));
+    EXPECT_THAT(player.log().substr(earlierLog), Not(HasSubstr("Screen: zone selection")));
     table.playHand();
     EXPECT_EQ(table.differences(), "");
 }

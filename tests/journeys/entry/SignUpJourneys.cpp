@@ -1,4 +1,5 @@
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 #include "support/TempHome.h"
 
 namespace vedo::test {
@@ -51,7 +52,7 @@ TEST_F(SignUp, TheFirstFailingCheckSpeaksAndNothingIsSent) {
         submit(form);
         acknowledge(player, text(fault));
     }
-    EXPECT_THAT(player.requests("signup"), testing::IsEmpty());
+    EXPECT_THAT(player.requests("signup"), IsEmpty());
 }
 
 TEST_F(SignUp, ARefusalBringsANewCaptchaAndSuccessLogsIn) {

@@ -2,12 +2,10 @@
 #include "engine/io/Settings.h"
 #include "net/GMConnection.h"
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 
 namespace vedo::test {
 namespace {
-
-using testing::HasSubstr;
-using testing::IsEmpty;
 
 TEST(Login, FaultyInputIsRefusedBeforeAnythingIsSent) {
     Player player;
@@ -140,7 +138,7 @@ TEST(Login, TheHotlineDialsAndTheBackKeyStepsOutAndThenAsks) {
     serverConfig().hotline = "1900 00 11";
     player.open<GMLoginScene>();
     player.tap("Hotline : 1900 00 11");
-    EXPECT_THAT(desktop::standInScript().dialledNumbers, testing::ElementsAre("19000011"));
+    EXPECT_THAT(desktop::standInScript().dialledNumbers, ElementsAre("19000011"));
 
     player.tap("res_register1.png");
     player.pressBack();
@@ -148,7 +146,7 @@ TEST(Login, TheHotlineDialsAndTheBackKeyStepsOutAndThenAsks) {
     player.pressBack();
     player.pressBack();
     EXPECT_EQ(player.findAll(text("quit_content")).size(), 1U);
-    player.tap("pop_ok1.png");
+    player.tap(kOk);
     EXPECT_TRUE(player.hasQuit());
 }
 

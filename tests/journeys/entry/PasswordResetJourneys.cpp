@@ -1,4 +1,5 @@
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 
 namespace vedo::test {
 namespace {
@@ -22,7 +23,7 @@ protected:
     void submit(const std::string& code, const std::string& password = kNewPassword) {
         player.type("resetCode", code);
         player.type("resetPassword", password);
-        player.tap("pop_ok1.png");
+        player.tap(kOk);
     }
 
     bool countdownShows(const char* seconds) const {
@@ -49,7 +50,7 @@ TEST_F(PasswordReset, TheCodeSetsAPasswordThatLogsIn) {
 TEST_F(PasswordReset, TheCountdownLocksTheRequestEvenWhileTheDialogIsClosed) {
     askForCode();
     EXPECT_TRUE(countdownShows("59"));
-    player.tap("pop_cancel1.png");
+    player.tap(kCancel);
     player.advance(58.2);
     player.tap(text("forgot_pass"));
     player.advance(0.4);
@@ -96,7 +97,7 @@ TEST_F(PasswordReset, OnlyTheServicesVerdictEmptiesTheFields) {
         submit("1", password);
         EXPECT_TRUE(player.seesText(fault)) << fault;
     }
-    EXPECT_THAT(player.requests("forgotPassByOTP"), testing::IsEmpty());
+    EXPECT_THAT(player.requests("forgotPassByOTP"), IsEmpty());
 
     player.server().failNext("forgotPassByOTP");
     submit("1");

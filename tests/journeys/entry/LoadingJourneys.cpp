@@ -8,17 +8,13 @@
 #include "engine/web/Http.h"
 #include "entry/loading/GMLoadingScene.h"
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 #include "support/TempHome.h"
 
 namespace vedo::test {
 namespace {
 
 using sandbox::WebGate;
-using testing::AllOf;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
-using testing::SizeIs;
 
 constexpr auto kPackTexture = "/pack/data.png";
 
@@ -109,7 +105,7 @@ TEST(Loading, AForcedUpdateBarsTheLogin) {
     launchToLogin(player);
     acknowledge(player, text("update_client_content"));
 
-    EXPECT_THAT(engine::platform::takeOpenedUrls(), testing::ElementsAre(serverConfig().updateUrl));
+    EXPECT_THAT(engine::platform::takeOpenedUrls(), ElementsAre(serverConfig().updateUrl));
     EXPECT_TRUE(player.sees(text("update_client_content")));
     EXPECT_FALSE(player.canTap("res_login1.png"));
     player.screenshot("entry-forced-update");

@@ -4,6 +4,7 @@
 #include "services/lists/GMHelpUI.h"
 #include "services/lists/GMNewsUI.h"
 #include "support/EntrySteps.h"
+#include "support/Journey.h"
 #include "tournament/GMEventGDauUI.h"
 #include "wallet/GMGameCodeUI.h"
 #include "wallet/cashout/DebugDorovuUI.h"
@@ -58,7 +59,7 @@ TEST(ZoneSelection, TheBasicModeHasNoGoldAndNoPrompts) {
     EXPECT_FALSE(myData().isRealMoney);
     EXPECT_FALSE(player.sees(myData().verifyMessage));
     EXPECT_FALSE(player.sees("data_gc2.png") || player.sees("data_taphoa1.png"));
-    EXPECT_THAT(player.textsOf(player.find("sl_tintuc1.png")), testing::IsEmpty());
+    EXPECT_THAT(player.textsOf(player.find("sl_tintuc1.png")), IsEmpty());
     visit<GMEventGDauUI>(player, "sl_sukien1.png");
 }
 
@@ -66,12 +67,12 @@ TEST(ZoneSelection, TheNewsBadgeShowsUntilTheNewsIsOpenedAndAgainAtTheNextLogin)
     Player player;
     const auto badge = [&player] { return player.textsOf(player.find("sl_tintuc1.png")); };
     logInAs(player, "demo01");
-    const auto unread = testing::ElementsAre(std::to_string(myData().unreadNews));
+    const auto unread = ElementsAre(std::to_string(myData().unreadNews));
     EXPECT_THAT(badge(), unread);
 
     visit<GMNewsUI>(player, "sl_tintuc1.png");
     player.open<GMSelectGame>();
-    EXPECT_THAT(badge(), testing::IsEmpty());
+    EXPECT_THAT(badge(), IsEmpty());
 
     logOut(player);
     logInAs(player, "demo01");
@@ -95,7 +96,7 @@ TEST(ZoneSelection, OnlyThePoorAndTheRichAreAskedToVerifyTheirPhoneAndOnlyOnce) 
         logInAs(player, "nophone");
         EXPECT_EQ(player.sees(myData().verifyMessage), asked) << gold;
     }
-    player.tap("pop_ok1.png");
+    player.tap(kOk);
     player.advance(0.5);
     EXPECT_EQ(player.findAll<GMUserMeInfoUI>().size(), 1U);
     player.open<GMSelectGame>();
@@ -123,7 +124,7 @@ TEST(ZoneSelection, ALostLinkComesBackWithoutLeavingTheScene) {
 
     player.pressBack();
     EXPECT_TRUE(player.seesText(fillMark(text("logout_content"), "Ba_Kien")));
-    player.tap("pop_ok1.png");
+    player.tap(kOk);
     player.waitForScene<GMLoginScene>();
     EXPECT_EQ(player.server().account("demo01").serverId, 0);
 }
@@ -150,7 +151,7 @@ TEST(ZoneSelection, TheEndOfATournamentClosesItsWindow) {
     player.advance(0.5);
     player.scene().doProcessEndGDau("Hết giải", false);
     acknowledge(player, "Hết giải");
-    EXPECT_THAT(player.findAll<GMEventGDauUI>(), testing::IsEmpty());
+    EXPECT_THAT(player.findAll<GMEventGDauUI>(), IsEmpty());
     EXPECT_TRUE(player.canTap("sl_binhdan1.png"));
 }
 
