@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 

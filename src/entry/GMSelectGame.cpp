@@ -18,9 +18,9 @@ namespace vedo {
 namespace {
 
 struct ZoneButton {
-    LobbyZone zone;
-    const char* normal;
-    const char* pressed;
+    LobbyZone zone{};
+    const char* normal = nullptr;
+    const char* pressed = nullptr;
     Vec2 position;
 };
 

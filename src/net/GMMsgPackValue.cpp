@@ -77,7 +77,10 @@ GMMsgPackValue::GMMsgPackValue(const GMMsgPackValue& other) {
 }
 
 GMMsgPackValue& GMMsgPackValue::operator=(const GMMsgPackValue& other) {
-    return this == &other ? *this : *this = GMMsgPackValue(other);
+    if (this != &other) {
+        *this = GMMsgPackValue(other);
+    }
+    return *this;
 }
 
 GMMsgPackValue& GMMsgPackValue::operator=(GMMsgPackValue&& other) noexcept {

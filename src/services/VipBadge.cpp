@@ -1,5 +1,7 @@
 #include "services/VipBadge.h"
 
+#include <fmt/format.h>
+
 #include "ui/Layout.h"
 #include "ui/widgets/GMAvatarCircles.h"
 

@@ -9,8 +9,8 @@
 namespace vedo {
 
 struct Column {
-    float centre;
-    float width;
+    float centre = 0;
+    float width = 0;
     /// Otherwise a wider text, such as a date or an amount, is set smaller.
     bool wraps = true;
 };

@@ -1,4 +1,5 @@
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
 #include <random>
 

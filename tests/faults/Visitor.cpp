@@ -1,5 +1,7 @@
 #include "Visitor.h"
 
+#include <fmt/format.h>
+
 #include "chan/GMCard.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/stage/Stage.h"

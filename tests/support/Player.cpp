@@ -1,5 +1,6 @@
 #include "support/Player.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "SceneTest.h"
 #include "ui/dialogs/GMDialogWait.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "SceneTest.h"
 #include "ui/dialogs/GMDialogInternet.h"
 #include "ui/dialogs/GMDialogUpdate.h"

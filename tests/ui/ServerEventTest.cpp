@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "SceneTest.h"
 #include "engine/io/Settings.h"
 #include "net/GMSendData.h"

@@ -45,8 +45,8 @@ std::string fromJava(JNIEnv& env, jstring text) {
         const char32_t kind = units[i] & kSurrogateMask;
         if (kind == kHighSurrogate && i + 1 < units.size() &&
             (units[i + 1] & kSurrogateMask) == kLowSurrogate) {
-            letters +=
-                kFirstPairedLetter + ((units[i] - kHighSurrogate) << 10U) + (units[i + 1] - kLowSurrogate);
+            letters += static_cast<char32_t>(kFirstPairedLetter + ((units[i] - kHighSurrogate) << 10U) +
+                                             (units[i + 1] - kLowSurrogate));
             ++i;
         } else {
             letters +=

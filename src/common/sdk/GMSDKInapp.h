@@ -33,7 +33,7 @@ public:
 private:
     struct Purchase {
         /// 0 when nobody was logged in; then any account may take it.
-        std::int64_t accountId;
+        std::int64_t accountId = 0;
         engine::Product product;
     };
 

@@ -1,5 +1,7 @@
 #include "entry/loading/GMLoadingScene.h"
 
+#include <fmt/format.h>
+
 #include "common/GMDocsdk.h"
 #include "common/GMImageManager.h"
 #include "engine/core/Log.h"

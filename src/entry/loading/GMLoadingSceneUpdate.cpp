@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "common/GMDocsdk.h"
 #include "common/GMFrameCache.h"
 #include "engine/core/Log.h"

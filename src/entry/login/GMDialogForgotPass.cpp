@@ -1,5 +1,7 @@
 #include "entry/login/GMDialogForgotPass.h"
 
+#include <fmt/format.h>
+
 #include "common/GMAudio.h"
 #include "common/GMDocsdk.h"
 #include "common/GMEngine.h"

@@ -15,8 +15,8 @@ constexpr TextStyle kTileTextStyle{.font = kFontSystem3Bold, .size = 24, .color 
 constexpr float kRoomNameWidth = 250;
 
 struct Figure {
-    std::size_t seat;
-    int picture;
+    std::size_t seat = 0;
+    int picture = 0;
     Vec2 scale;
     Vec2 position;
 };

@@ -35,7 +35,7 @@ SystemSocketReceiver::~SystemSocketReceiver() {
 }
 
 void SystemSocketReceiver::update() {
-    std::array<char, kReadSize> bytes;
+    std::array<char, kReadSize> bytes{};
     while (isRunning()) {
         std::this_thread::sleep_for(kPauseBetweenReads);
         const auto count = ::recv(socket_->number(), bytes.data(), bytes.size(), 0);

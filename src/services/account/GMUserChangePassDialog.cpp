@@ -1,5 +1,7 @@
 #include "services/account/GMUserChangePassDialog.h"
 
+#include <fmt/format.h>
+
 #include "common/Query.h"
 #include "engine/io/SecureStore.h"
 #include "ui/GMBaseScene.h"

@@ -1,5 +1,7 @@
 #include "services/account/GMUserEditDisPlayName.h"
 
+#include <fmt/format.h>
+
 #include "common/Query.h"
 #include "engine/io/Plist.h"
 #include "net/GMSendData.h"

@@ -25,9 +25,9 @@ std::string orUnknown(const std::string& name) {
 }
 
 struct Row {
-    const char* textKey;
+    const char* textKey = nullptr;
     Color color;
-    std::string (*describe)(Player);
+    std::string (*describe)(Player) = nullptr;
 };
 
 constexpr Row kRows[] = {

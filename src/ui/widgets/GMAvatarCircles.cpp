@@ -1,5 +1,7 @@
 #include "ui/widgets/GMAvatarCircles.h"
 
+#include <fmt/format.h>
+
 #include "common/Query.h"
 #include "common/sdk/GMSDKFacebook.h"
 #include "engine/io/Image.h"

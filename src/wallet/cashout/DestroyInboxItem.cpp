@@ -1,5 +1,7 @@
 #include "wallet/cashout/DestroyInboxItem.h"
 
+#include <fmt/format.h>
+
 #include "common/GMCommon.h"
 #include "ui/ListItems.h"
 

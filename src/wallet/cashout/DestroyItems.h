@@ -25,8 +25,8 @@ protected:
         /// What the picture is stretched to.
         Size icon;
         TextStyle name;
-        float nameY;
-        float priceY;
+        float nameY = 0;
+        float priceY = 0;
     };
 
     void build(const Look& look);

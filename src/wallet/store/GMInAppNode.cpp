@@ -1,5 +1,6 @@
 #include "wallet/store/GMInAppNode.h"
 
+#include <fmt/format.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "common/GMEngine.h"
 #include "common/Texts.h"
 #include "net/GMSendData.h"

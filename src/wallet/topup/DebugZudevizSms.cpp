@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "common/Texts.h"
 #include "wallet/topup/DebugZudeviz.h"
 

@@ -1,5 +1,7 @@
 #include "wallet/topup/GMZudevizItemSKS.h"
 
+#include <fmt/format.h>
+
 #include "common/GMCommon.h"
 #include "common/GMEngine.h"
 #include "common/Texts.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/EntrySteps.h"
 #include "support/Journey.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "entry/lobby/GMLobbyScene.h"
 #include "services/account/GMUserEditDisPlayName.h"
 #include "services/account/GMUserMeInfoUI.h"

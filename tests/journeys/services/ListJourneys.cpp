@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "ServicesJourney.h"
 #include "engine/platform/System.h"
 #include "services/Panels.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "WalletJourney.h"
 #include "wallet/topup/DebugZudeviz.h"
 
