@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <csignal>
 #include <cstdlib>
 
@@ -10,9 +8,6 @@
 int main() {
     // A peer that hangs up is an error to report, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
-    // Left to itself the allocator raises this bound, and then keeps the memory of every decoded picture.
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
     engine::Stage stage;
     desktop::installStandIns();

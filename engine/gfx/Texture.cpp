@@ -27,6 +27,22 @@ Ref<Texture> Texture::create(Image image) {
     return make<Texture>(premultiplied(std::move(image)));
 }
 
+Ref<Texture> Texture::fromFile(const std::string& file, std::launch decoding) {
+    const auto header = Image::loadHeader(file);
+    if (!header) {
+        return nullptr;
+    }
+    auto texture = make<Texture>(header->width, header->height, Format::Rgba);
+    texture->filePixels_ = std::async(decoding, [file, blank = *header]() mutable {
+        if (auto image = Image::load(file)) {
+            return premultiplied(std::move(*image));
+        }
+        blank.pixels.resize(std::size_t{4} * blank.width * blank.height);
+        return premultiplied(std::move(blank));
+    });
+    return texture;
+}
+
 std::size_t Texture::liveCount() {
     return liveTextures;
 }
@@ -42,6 +58,13 @@ Texture::Texture(int width, int height, Format format)
 
 Texture::~Texture() {
     --liveTextures;
+}
+
+std::vector<Texture::Patch> Texture::takePatches() {
+    if (filePixels_.valid()) {
+        addPatch(filePixels_.get());
+    }
+    return std::exchange(patches_, {});
 }
 
 }  // namespace engine

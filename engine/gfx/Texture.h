@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -31,6 +33,9 @@ public:
     /// An image as the renderer wants it. Callable from any thread.
     static Patch premultiplied(Image image);
     static Ref<Texture> create(Image image);
+    /// Deferred, its pixels are decoded when it is first drawn, so that a hidden popup costs neither time
+    /// nor memory. Null, and a log line, when the file is missing or is no picture.
+    static Ref<Texture> fromFile(const std::string& file, std::launch decoding);
     static std::size_t liveCount();
 
     explicit Texture(Patch whole);
@@ -44,7 +49,7 @@ public:
     std::uint64_t id() const { return id_; }
 
     void addPatch(Patch patch) { patches_.push_back(std::move(patch)); }
-    std::vector<Patch> takePatches() { return std::exchange(patches_, {}); }
+    std::vector<Patch> takePatches();
 
 private:
     int width_;
@@ -52,6 +57,7 @@ private:
     Format format_;
     std::uint64_t id_;
     std::vector<Patch> patches_;
+    std::future<Patch> filePixels_;
 };
 
 }  // namespace engine

@@ -20,12 +20,12 @@ std::string pathOf(const std::string& file) {
 
 }  // namespace
 
-Ref<Texture> TextureCache::load(const std::string& file) {
+Ref<Texture> TextureCache::load(const std::string& file, std::launch decoding) {
     const std::string path = pathOf(file);
     if (auto cached = find(path)) {
         return cached;
     }
-    return keep(path, decode(path));
+    return keep(path, Texture::fromFile(path, decoding));
 }
 
 void TextureCache::loadAsync(const std::string& file, Loaded onLoaded) {
@@ -49,7 +49,8 @@ void TextureCache::deliver() {
         }
         Load load = std::move(front);
         loads_.pop_front();
-        load.onLoaded(load.cached ? load.cached : keep(load.path, load.pixels.get()));
+        auto pixels = load.cached ? std::nullopt : load.pixels.get();
+        load.onLoaded(pixels ? keep(load.path, make<Texture>(std::move(*pixels))) : load.cached);
     }
 }
 
@@ -58,11 +59,8 @@ Ref<Texture> TextureCache::find(const std::string& path) const {
     return found == textures_.end() ? nullptr : found->second;
 }
 
-Ref<Texture> TextureCache::keep(const std::string& path, std::optional<Texture::Patch> pixels) {
-    if (!pixels) {
-        return nullptr;
-    }
-    return textures_.try_emplace(path, make<Texture>(std::move(*pixels))).first->second;
+Ref<Texture> TextureCache::keep(const std::string& path, Ref<Texture> texture) {
+    return texture ? textures_.try_emplace(path, std::move(texture)).first->second : nullptr;
 }
 
 }  // namespace engine

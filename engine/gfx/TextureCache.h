@@ -17,7 +17,8 @@ class TextureCache {
 public:
     using Loaded = std::function<void(Ref<Texture>)>;
 
-    Ref<Texture> load(const std::string& file);
+    /// See Texture::fromFile.
+    Ref<Texture> load(const std::string& file, std::launch decoding = std::launch::deferred);
     /// Decodes on another thread and calls back in a later frame.
     void loadAsync(const std::string& file, Loaded onLoaded);
     /// Forgets the textures that nothing else holds. The stage does so after each change of scene.
@@ -36,7 +37,7 @@ private:
     };
 
     Ref<Texture> find(const std::string& path) const;
-    Ref<Texture> keep(const std::string& path, std::optional<Texture::Patch> pixels);
+    Ref<Texture> keep(const std::string& path, Ref<Texture> texture);
 
     std::map<std::string, Ref<Texture>> textures_;
     std::list<Load> loads_;

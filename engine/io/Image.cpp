@@ -74,14 +74,22 @@ Image copyPixels(const SDL_Surface& surface) {
     return image;
 }
 
-std::optional<Image> decodeNamed(std::string_view bytes, std::string_view name) {
+std::optional<Header> acceptHeader(std::string_view bytes, std::string_view name) {
     const auto header = readHeader(bytes);
-    if (!header || bytes.size() > SDL_MAX_SINT32) {
+    if (!header || header->width == 0 || header->height == 0 || bytes.size() > SDL_MAX_SINT32) {
         log::error("Cannot decode {}: neither PNG nor JPEG", name);
         return std::nullopt;
     }
-    if (header->width > Image::kMaxSide || header->height > Image::kMaxSide) {
+    if (std::max(header->width, header->height) > Image::kMaxSide) {
         log::error("Cannot decode {}: {}x{} is too large", name, header->width, header->height);
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::optional<Image> decodeNamed(std::string_view bytes, std::string_view name) {
+    const auto header = acceptHeader(bytes, name);
+    if (!header) {
         return std::nullopt;
     }
     startCodecs();
@@ -126,6 +134,15 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 std::optional<Image> Image::load(const std::string& file) {
     const auto bytes = files::read(file);
     return bytes ? decodeNamed(*bytes, file) : std::nullopt;
+}
+
+std::optional<Image> Image::loadHeader(const std::string& file) {
+    const auto bytes = files::read(file);
+    const auto header = bytes ? acceptHeader(*bytes, file) : std::nullopt;
+    if (!header) {
+        return std::nullopt;
+    }
+    return Image{static_cast<int>(header->width), static_cast<int>(header->height), {}};
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -22,6 +22,8 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
     /// Decodes a file found through the search folders.
     static std::optional<Image> load(const std::string& file);
+    /// The same as far as the file's header goes: a picture with its size, and no pixels.
+    static std::optional<Image> loadHeader(const std::string& file);
 
     /// Writes the file whole or not at all. A failure is logged.
     bool savePng(const std::string& path) const;

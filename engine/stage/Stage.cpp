@@ -1,5 +1,7 @@
 #include "engine/stage/Stage.h"
 
+#include <malloc.h>
+
 #include <cassert>
 #include <thread>
 
@@ -23,6 +25,10 @@ using Seconds = std::chrono::duration<double>;
 /// no time-out fires before the answers that arrived meanwhile have been read.
 constexpr Seconds kLongestStep{0.25};
 
+/// Larger blocks go back to the system when they are freed. Left to itself the allocator raises this
+/// bound, and then keeps the memory of every picture that has been decoded.
+constexpr int kLargeBlock = 256 * 1024;
+
 Stage* currentStage = nullptr;
 
 }  // namespace
@@ -45,6 +51,7 @@ Stage::Stage(StageOptions options)
       drawnFrame_(std::make_unique<DrawList>()) {
     assert(!currentStage);
     currentStage = this;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     if (options_.headless) {
         options_.startTime = options_.startTime.value_or(std::chrono::system_clock::now());
         services::runHeadless();
@@ -68,13 +75,18 @@ bool Stage::launch(Application& application) {
 void Stage::run() {
     using Clock = std::chrono::steady_clock;
     bool minimised = false;
-    for (auto last = Clock::now(); !quitting_;) {
+    auto last = Clock::now();
+    for (auto due = last; !quitting_;) {
         const auto start = Clock::now();
         pollWindow(minimised);
         step(static_cast<float>(std::min<Seconds>(start - std::exchange(last, start), kLongestStep).count()));
-        const bool drew = !minimised && drawFrame();
-        // A drawn frame may have waited for the display already; waking early keeps in step with it.
-        std::this_thread::sleep_until(start + Seconds(frameInterval_ * (drew ? 0.95 : 1)));
+        if (!minimised) {
+            drawFrame();
+        }
+        // A fixed beat, so that late wake-ups do not add up. A frame that overran it, if only by waiting for
+        // the display, starts the beat anew.
+        due = std::max(due + std::chrono::round<Clock::duration>(Seconds(frameInterval_)), Clock::now());
+        std::this_thread::sleep_until(due);
     }
 }
 
@@ -230,6 +242,7 @@ bool Stage::drawFrame() {
     mustRedraw_ = false;
     if (std::exchange(sceneIsNew_, false) && !options_.headless) {
         log::info("The scene is on the screen");
+        malloc_trim(0);
     }
     return true;
 }

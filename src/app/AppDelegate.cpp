@@ -8,6 +8,7 @@
 #include "common/sdk/GMSDKOnesignal.h"
 #include "engine/core/Log.h"
 #include "engine/stage/Stage.h"
+#include "entry/loading/GMLoadingScene.h"
 #include "ui/Router.h"
 
 namespace vedo {
@@ -25,6 +26,7 @@ bool AppDelegate::onLaunched() {
     GMSDKInapp::getInstance().initSDK();
     GMSDKOnesignal::getInstance().initSDK();
 
+    GMLoadingScene::prepareBackground();
     auto& stage = engine::stage();
     if (!stage.hasView() && !stage.openView("Vedo")) {
         return false;

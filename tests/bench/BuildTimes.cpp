@@ -1,11 +1,15 @@
 // How long each scene and popup takes to build, the first time that it is opened.
 
+#include <thread>
+
 #include "Figures.h"
+#include "engine/core/MainThread.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/stage/Stage.h"
 #include "entry/GMSelectGame.h"
 #include "entry/loading/GMLoadingScene.h"
 #include "entry/login/GMDialogForgotPass.h"
-#include "entry/login/GMLoginScene.h"
 #include "services/GMCreateTableUI.h"
 #include "services/account/GMUserChangePassDialog.h"
 #include "services/account/GMUserEditDisPlayName.h"
@@ -15,8 +19,9 @@
 #include "services/lists/GMNewsUI.h"
 #include "services/lists/GMRankUI.h"
 #include "services/lists/HistoriesUI.h"
-#include "support/TablePlayer.h"
+#include "support/Player.h"
 #include "table/GMBaseChatUI.h"
+#include "table/GMChanScene.h"
 #include "tournament/GMEventGDauUI.h"
 #include "tournament/MovePotHelpUI.h"
 #include "ui/Router.h"
@@ -35,24 +40,39 @@
 namespace vedo::bench {
 namespace {
 
+constexpr Vec2 kQuickPlay{460, 530};
+
+void show(auto& popup) {
+    if constexpr (requires { popup.show(); }) {
+        popup.show();
+    } else if constexpr (requires { popup.Show(); }) {
+        popup.Show();
+    } else {
+        popup.onShow();
+    }
+}
+
 class BuildTimes {
 public:
     void run() {
         player_.logIn();
-        measure("loading scene", [] { engine::create<GMLoadingScene>(); });
-        measure("login scene", [this] { player_.open<GMLoginScene>(); });
+        player_.server().holdNext("get-bid");
+        router().route<GMLoadingScene>(Screen::Loading);
+        scene("loading scene", Screen::Loading);
+        scene("login scene", Screen::Login);
         measureLoginPopups();
-        measure("zone selection", [this] { player_.open<GMSelectGame>(); });
+        scene("zone selection", Screen::ZoneSelection);
         measureServicePopups();
         measureWalletPopups();
         myData().zoneGroup = kLobbyZoneGDau;
-        measure("tournament lobby", [this] { router().open(Screen::TournamentLobby, host()); });
-        player_.open<GMSelectGame>();
-        measure("lobby", [this] { player_.tap("sl_thuongnhan1.png"); });
-        player_.waitUntil([this] { return router().is(host(), Screen::Lobby); }, 0, "the lobby");
+        scene("tournament lobby", Screen::TournamentLobby);
         popup<GMCreateTableUI>("create a table", host());
         popup<GMInviteMe>("invitation", host());
-        measure("table", [this] { test::TablePlayer(player_).sitAtNewTable(); });
+        player_.open<GMSelectGame>();
+        measure("lobby", [this] { player_.tap("sl_thuongnhan1.png"); });
+        player_.advance(1);
+        measure("table", [this] { player_.tapAt(kQuickPlay); });
+        player_.waitForScene<GMChanScene>(0);
         popup<GMDialogSettingChan>("table settings", host());
         popup<GMDialogInvite>("invite players", host());
         popup<GMBaseChatUI>("chat", host());
@@ -89,32 +109,52 @@ private:
         popup<GMGameCodeUI>("gift code", host());
     }
 
+    void scene(const std::string& name, Screen screen) {
+        measure(name, [&] { engine::postToMainThread([this, screen] { router().open(screen, host()); }); });
+    }
+
     template <class Popup, class... Arguments>
     void popup(const std::string& name, const Arguments&... arguments) {
+        Ref<Popup> made;
         measure("  " + name, [&] {
-            Popup* made = host()->add(engine::create<Popup>(arguments...));
-            if constexpr (requires { made->show(); }) {
-                made->show();
-            } else if constexpr (requires { made->Show(); }) {
-                made->Show();
-            } else {
-                made->onShow();
-            }
+            engine::postToMainThread([&] {
+                made = engine::create<Popup>(arguments...);
+                show(*host()->add(made));
+            });
         });
+        // So that the next one finds none of its pictures ready.
+        std::exchange(made, nullptr)->removeFromParent();
+        player_.advance(1);
+        engine::stage().textures().dropUnused();
     }
 
     void measure(const std::string& name, const std::function<void()>& open) {
-        const auto start = Clock::now();
+        spent_ = 0;
         open();
-        player_.settle();
-        player_.stepFrame();
-        engine::stage().buildFrame();
-        reportAtMost(name, millisecondsSince(start), 50, "ms");
+        player_.advance(0.1);  // A popup grows from nothing.
+        reportAtMost(name, spent_, 50, "ms");
+    }
+
+    /// All the main thread's work, short of GL's.
+    void runFrame(engine::Stage& stage, float dt) {
+        const auto start = Clock::now();
+        stage.step(dt);
+        for (const auto& batch : stage.buildFrame().batches()) {
+            if (batch.style.texture) {
+                batch.style.texture->takePatches();
+            }
+        }
+        spent_ += millisecondsSince(start);
+        if (dt == 0) {
+            // The player is waiting for an answer, and its empty frames should not add up.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     GMBaseScene* host() const { return &player_.scene(); }
 
-    test::Player player_;
+    double spent_ = 0;
+    test::Player player_{{.runFrame = std::bind_front(&BuildTimes::runFrame, this)}};
 };
 
 }  // namespace

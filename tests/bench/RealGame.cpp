@@ -98,7 +98,9 @@ void measureRealGame() {
     report("a screen with a ticker and a glow (zones), of one core", percentOfACore(*game, 2s), "%");
     clickUntil(*game, 1158, 356, "lobby");
     clickUntil(*game, 460, 530, "table");
-    report("a table, of one core", percentOfACore(*game, 6s), "%");
+    std::this_thread::sleep_for(1s);
+    click(640, 360);  // Ready.
+    report("a table through the deal, of one core", percentOfACore(*game, 12s), "%");
 
     const Program::Memory atTable = game->memory();
     const Program::Memory empty = memoryOfAnEmptyWindow();

@@ -33,7 +33,8 @@ struct Section {
 
 constexpr std::array<Section, 4> kSections{{
     {"table", "A hand of four players", measureTable},
-    {"build", "From the call to the first draw list, with the service's answers", measureBuildTimes},
+    {"build", "The main thread's time to open each, with its pictures, letters and the service's answers",
+     measureBuildTimes},
     {"game", "The real program in a window of 1280 x 720", measureRealGame},
     {"small", "Small benchmarks", runSmallBenchmarks},
 }};

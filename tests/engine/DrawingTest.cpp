@@ -285,5 +285,16 @@ TEST_F(Drawing, PicturesLoadInTheOrderAskedAndBadOnesGiveNothing) {
     EXPECT_FALSE(texture.get());
 }
 
+TEST_F(Drawing, APictureThatBreaksOffIsReportedWhenFirstDrawnAndLeftClear) {
+    const auto path = home.configFolder() / "cut.png";
+    ASSERT_TRUE(quarters().savePng(path));
+    std::filesystem::resize_file(path, 50);
+    addSquare(kBlue, {100, 100});
+
+    EXPECT_EQ(scene().addAt(Sprite::fromFile("cut.png"), {100, 100})->size(), Size(40, 40));
+    expectPixels({{90, 110, kBlue}});
+    EXPECT_THAT(complaints, HasSubstr("cut.png"));
+}
+
 }  // namespace
 }  // namespace engine::test

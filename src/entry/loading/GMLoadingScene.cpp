@@ -5,6 +5,7 @@
 #include "common/GMDocsdk.h"
 #include "common/GMImageManager.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/stage/Stage.h"
 #include "entry/JsonView.h"
 #include "entry/login/GMLoginScene.h"
@@ -12,13 +13,19 @@
 
 namespace vedo {
 
+constexpr auto kBackground = "loading/login_bg.png";
+
+void GMLoadingScene::prepareBackground() {
+    engine::stage().textures().load(kBackground, std::launch::async);
+}
+
 GMLoadingScene::GMLoadingScene() {
     engine::http::setTimeouts(kWebTimeout, kWebTimeout);
 }
 
 // Not `GMBaseScene::init`: this screen listens to neither touches nor the back key.
 bool GMLoadingScene::init() {
-    addSprite(this, {kPlainFile, "loading/login_bg.png"}, kScreenCentre);
+    addSprite(this, {kPlainFile, kBackground}, kScreenCentre);
     GMCommon::autoScaleNode(addSprite(this, {kPlainFile, "loading/load_logo.png"}, {640, 362}));
 
     auto* barFrame = addImage(this, {kPlainFile, "loading/load_progress1.png"}, {640, 97.99});

@@ -19,6 +19,9 @@ struct PackOffer;
 /// to draw from.
 class GMLoadingScene : public GMBaseScene {
 public:
+    /// Starts to decode the background on another thread, for the time that the window takes to open.
+    static void prepareBackground();
+
     GMLoadingScene();
     bool init();
 
