@@ -1,6 +1,7 @@
 #include "engine/gfx/Changes.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace engine {
