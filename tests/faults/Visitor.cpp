@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "chan/GMCard.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/io/Files.h"
 #include "engine/stage/Stage.h"
 #include "engine/widgets/ScrollView.h"
 #include "entry/GMSelectGame.h"
@@ -48,9 +51,9 @@ Visitor::Visitor(bool basicMode) : player(optionsFor(basicMode)) {
     // `skipLoading` has put the empty scene in its place.
     router().route<GMLoadingScene>(Screen::Loading);
     // Or else decoding them anew for each scene would take most of the time.
-    for (const char* picture :
-         {"bg_chan1.jpg", "lobby_bg.png", "login_bg.png", "res_loginboard.png", "selectgamebg.jpg"}) {
-        backgrounds_.push_back(engine::stage().textures().load(fmt::format("loading/{}", picture)));
+    const std::filesystem::path folder = engine::files::find("loading/login_bg.png").value();
+    for (const auto& picture : std::filesystem::directory_iterator(folder.parent_path())) {
+        backgrounds_.push_back(engine::stage().textures().load(picture.path()));
     }
     configuration_ = serverConfig();
     errands_ = errands();
