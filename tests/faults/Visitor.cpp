@@ -219,25 +219,22 @@ void Visitor::stepTowardsLobby() {
     if (dismissSomething()) {
         return;
     }
+    // A touch beside a menu or the chat closes it.
+    player.tapAt({640, 719});
     if (isOn(Screen::Login)) {
         take({"username", "demo01"});
         take({"password", "demo123"});
         take({"res_login1.png"});
-    } else if (isOn(Screen::ZoneSelection) && take({"sl_binhdan1.png"})) {
-        return;
-    }
-    if (isOn(Screen::Table) && player.canTap("res_gameback1.png")) {
+    } else if (isOn(Screen::ZoneSelection)) {
+        take({"sl_binhdan1.png"});
+    } else if (isOn(Screen::TournamentLobby)) {
+        player.pressBack();
+    } else if (isOn(Screen::Table) && take({"res_gameback1.png"})) {
         // During a hand the button only says to leave after it, and pressed again takes that back.
-        take({"res_gameback1.png"});
         if (player.seesText(text("chan_unregister_outroom"))) {
             take({"res_gameback1.png"});
         }
         player.advance(isOn(Screen::Table) ? 10 : 0);
-    } else if (isOn(Screen::TournamentLobby)) {
-        player.pressBack();
-    } else {
-        // A touch beside a menu or the chat closes it.
-        player.tapAt({640, 719});
     }
     player.advance(1);
 }
