@@ -118,6 +118,10 @@ void GMChanScene::moveToTournament() {
     isMoveDeferred_ = false;
     isLeavingToGDau = false;
     GMBaseGameScene::doProcessGotoGDau();
+    // The configuration lacks that server. The spinner's time-out reconnects, and would try again for ever.
+    if (currentRoom().serverId != myData().tournamentServerId) {
+        isGotoGDau = false;
+    }
 }
 
 void GMChanScene::doProcessEndGDau(const std::string& content, bool isPrizeList) {

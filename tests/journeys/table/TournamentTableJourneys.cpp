@@ -1,5 +1,7 @@
 #include "TableJourney.h"
+#include "net/GMConnection.h"
 #include "support/EntrySteps.h"
+#include "ui/widgets/GMWaitNode.h"
 #include "wallet/topup/DebugZudeviz.h"
 
 namespace vedo::test {
@@ -100,6 +102,15 @@ TEST_F(TournamentTable, AMoveThatTheLinkCutShortIsMadeAgain) {
     ASSERT_FALSE(player.seesText(text("chan_zone4")));
     player.server().cutLink(kUser);
     expectArrival();
+}
+
+TEST_F(TournamentTable, AMoveToAnUnknownServerIsGivenUp) {
+    table.sitAtNewTable();
+    push(R"({"cmd": 5043, "i": {"tournamentId": "t1", "serverId": 9, "roomId": 1}})");
+    player.tap(kOk);
+    player.advance(32);
+    EXPECT_THAT(player.findAll<GMWaitNode>(), IsEmpty());
+    EXPECT_TRUE(GMConnection::getInstance().getLoginSuccess());
 }
 
 TEST_F(TournamentTable, ARemovalCarriesTheMoveOut) {
