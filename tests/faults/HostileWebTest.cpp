@@ -11,7 +11,7 @@ namespace {
 
 using sandbox::Value;
 
-/// Spoils the sandbox's answers to one command. Each command has its own, so that the order in which
+/// Spoils the sandbox's answers to one command or picture. Each has its own, so that the order in which
 /// simultaneous requests arrive changes nothing.
 class Forger {
 public:
@@ -55,8 +55,7 @@ protected:
     void forgeAnswers() {
         player.server().editAnswers([this](const std::string& name, std::string& body) {
             if (!name.starts_with("/pack/")) {
-                const std::string command = name.starts_with('/') ? "a picture" : name;
-                body = forgers.try_emplace(command, command).first->second.forge(body);
+                body = forgers.try_emplace(name, name).first->second.forge(body);
                 ++answers;
             }
         });
@@ -113,7 +112,7 @@ TEST_P(HostileWeb, BreaksNoScreen) {
     }
     player.server().editAnswers({});
     for (const auto& [command, forger] : forgers) {
-        tally("answers to: " + command, forger.count);
+        tally("answers to: " + (command.starts_with('/') ? "a picture" : command), forger.count);
     }
     tally("answers", answers);
 }

@@ -13,11 +13,11 @@ TEST(Secrets, APlayerThatLeavesFindsEachOneInTheLogAndTheHome) {
     player->logIn();
     player->open<GMSelectGame>();
     player->tap("data_gc2.png");
-    player->type("giftCode", "LANGCHAN");
+    player->type("giftCode", "20260101");
 
     const GM_ME_Data& me = myData();
-    const std::vector<std::string> secrets{me.password,  me.accessToken,  me.refreshToken,
-                                           me.signature, "sandbox-store", "LANGCHAN"};
+    const std::vector<std::string> secrets{me.password,     me.accessToken, me.refreshToken, me.signature,
+                                           "sandbox-store", "20260101",     "orderId"};
     for (const std::string& secret : secrets) {
         engine::log::debug("slip: {}", secret);
     }

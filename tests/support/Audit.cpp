@@ -22,6 +22,21 @@ bool reportsMissingAsset(std::string_view line) {
                        [line](auto sign) { return line.find(sign) != line.npos; });
 }
 
+/// Digits within a longer number, such as a time, are there by chance.
+bool holds(const std::string& bytes, const std::string& secret) {
+    constexpr std::string_view kDigits = "0123456789";
+    const bool isNumber = secret.find_first_not_of(kDigits) == std::string::npos;
+    const auto isDigitAt = [&](std::size_t place) {
+        return place < bytes.size() && kDigits.find(bytes[place]) != std::string_view::npos;
+    };
+    for (auto at = bytes.find(secret); at != std::string::npos; at = bytes.find(secret, at + 1)) {
+        if (!isNumber || !((at > 0 && isDigitAt(at - 1)) || isDigitAt(at + secret.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Audit::Audit()
@@ -66,7 +81,7 @@ void Audit::report(const fs::path& home) const {
 
 void Audit::reportSecretsIn(const std::string& bytes, const std::string& place) const {
     for (const std::string& secret : secrets_) {
-        if (bytes.find(secret) != std::string::npos) {
+        if (holds(bytes, secret)) {
             ADD_FAILURE() << "The secret \"" << secret << "\" is in " << place;
         }
     }
