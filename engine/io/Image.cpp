@@ -58,6 +58,20 @@ std::optional<Header> readHeader(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? jpegHeader(bytes) : std::nullopt;
 }
 
+/// The decoder is not told where the bytes end, and would read a chunk that is cut short for ever.
+bool hasWholeChunks(std::string_view png) {
+    constexpr std::size_t kSignatureBytes = 8;
+    constexpr std::size_t kFramingBytes = 12;
+    for (std::uint64_t at = kSignatureBytes; at + kFramingBytes <= png.size();) {
+        const std::uint64_t end = at + kFramingBytes + bigEndian(png, at, 4);
+        if (png.substr(at + 4, 4) == "IEND") {
+            return end <= png.size();
+        }
+        at = end;
+    }
+    return false;
+}
+
 void startCodecs() {
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -82,6 +96,10 @@ std::optional<Header> acceptHeader(std::string_view bytes, std::string_view name
     }
     if (std::max(header->width, header->height) > Image::kMaxSide) {
         log::error("Cannot decode {}: {}x{} is too large", name, header->width, header->height);
+        return std::nullopt;
+    }
+    if (header->format == std::string_view("PNG") && !hasWholeChunks(bytes)) {
+        log::error("Cannot decode {}: it is cut short", name);
         return std::nullopt;
     }
     return header;

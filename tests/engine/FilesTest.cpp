@@ -107,6 +107,9 @@ TEST_F(ImageTest, APngKeepsEveryPixelAndItsStraightAlpha) {
     for (const std::size_t length : {0U, 7U, 20U, 45U}) {
         EXPECT_FALSE(Image::decode(bytes.substr(0, length))) << length;
     }
+    // After the header, a chunk that claims two gigabytes.
+    EXPECT_FALSE(Image::decode(bytes.substr(0, 33) + "\x7F\xFF\xFF\xFF"s + "bKGD" + bytes.substr(33)));
+    EXPECT_FALSE(Image::decode(bytes.substr(0, 33) + "\0\0\0\x06"s + "bKGD\x01"));
 }
 
 /// A uniformly grey JPEG whose header claims the given width.
