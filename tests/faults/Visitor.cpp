@@ -220,7 +220,7 @@ void Visitor::stepTowardsLobby() {
         return;
     }
     // A touch beside a menu or the chat closes it.
-    player.tapAt({640, 719});
+    player.tapAt({400, 719});
     if (isOn(Screen::Login)) {
         take({"username", "demo01"});
         take({"password", "demo123"});
