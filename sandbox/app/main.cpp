@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace std::chrono;
-
 constexpr int kDefaultPort = 8710;
 
 constexpr const char* kUsage = R"(Usage: vedo-sandbox [options]
@@ -57,7 +55,9 @@ std::optional<sandbox::Options> parseOptions(std::span<char*> arguments) {
     sandbox::Options options;
     options.port = kDefaultPort;
     options.seed = std::random_device()();
-    options.startTime = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    options.startTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
     options.assets = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
     options.backgroundActivity = true;
     options.casualComputers = true;
@@ -91,9 +91,10 @@ void serve(const sandbox::Options& options) {
     sandbox::Sandbox servers(options);
     printLine(fmt::format("ready: {} (game servers on ports {} and {}, seed {})", servers.webHost(),
                           servers.gamePort(1), servers.gamePort(2), options.seed));
-    for (auto reached = steady_clock::now(); !stopRequested;) {
-        std::this_thread::sleep_for(milliseconds(20));
-        const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - reached);
+    for (auto reached = std::chrono::steady_clock::now(); !stopRequested;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - reached);
         servers.advance(elapsed);
         reached += elapsed;
     }

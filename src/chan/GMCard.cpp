@@ -11,22 +11,23 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 constexpr std::array kRankWords{"NHỊ", "TAM", "TỨ", "NGŨ", "LỤC", "THẤT", "BÁT", "CỬU"};
 constexpr std::array kKindWords{" VẠN", " VĂN", " SÁCH"};
 constexpr int kChiChiFrame = 24;
 constexpr Color kShadowTint{191, 191, 191};
 constexpr Vec2 kCircleRest{0, 150};
 constexpr Vec2 kCircleSelected{0, 200};
-constexpr TextStyle kDebugStyle{
-    .font = kFontSystem3Bold, .size = 20, .outline = 2, .outlineColor = kRed, .align = Align::Centre};
+constexpr TextStyle kDebugStyle{.font = kFontSystem3Bold,
+                                .size = 20,
+                                .outline = 2,
+                                .outlineColor = engine::kRed,
+                                .align = engine::Align::Centre};
 constexpr double kSelectTime = 0.1;
 constexpr double kHalfFlipTime = 0.25;
 
 }  // namespace
 
-Ref<SpriteFrame> GMCard::faceFrame(int index) {
+Ref<engine::SpriteFrame> GMCard::faceFrame(int index) {
     if (!isIndex(index)) {
         return nullptr;
     }
@@ -43,7 +44,7 @@ std::string GMCard::nameOf(int index) {
 
 GMCard::GMCard()
     : back_(addSprite(this, kCardBack, {})),
-      face_(add(Sprite::create(faceFrame(0)))),
+      face_(add(engine::Sprite::create(faceFrame(0)))),
       outline_(addSprite(this, kCardHighlight, {}, 10)),
       debugLabel_(addLabel(face_, "", kDebugStyle, {27.34, 194.27})) {
     setCascadesOpacity(true);
@@ -51,7 +52,7 @@ GMCard::GMCard()
     outline_->setVisible(false);
     debugLabel_->setVisible(false);
     // On the card and not on its face, which is hidden, and so deaf, while the card lies face down.
-    setTouchListener({.began = [this](const Touch& touch) { return touchBegan(touch); }});
+    setTouchListener({.began = [this](const engine::Touch& touch) { return touchBegan(touch); }});
 }
 
 void GMCard::setIndex(int index) {
@@ -99,7 +100,7 @@ void GMCard::hiden() {
 }
 
 void GMCard::enableShadown(bool on) {
-    face_->setTint(on ? kShadowTint : kWhite);
+    face_->setTint(on ? kShadowTint : engine::kWhite);
 }
 
 void GMCard::runEffectFlipCard() {
@@ -110,7 +111,7 @@ void GMCard::runEffectFlipCard() {
 
 void GMCard::reset() {
     stopActions();
-    for (Sprite* picture : {face_, back_}) {
+    for (engine::Sprite* picture : {face_, back_}) {
         picture->stopActions();
         picture->setYaw(0);
     }
@@ -124,7 +125,7 @@ void GMCard::reset() {
 
 void GMCard::setCircleMode(bool on) {
     circleMode_ = on;
-    for (Sprite* picture : {face_, back_}) {
+    for (engine::Sprite* picture : {face_, back_}) {
         picture->setPosition(on ? kCircleRest : Vec2{});
     }
 }
@@ -134,13 +135,13 @@ void GMCard::setSelected(bool selected) {
     if (!circleMode_) {
         return;
     }
-    for (Sprite* picture : {face_, back_}) {
+    for (engine::Sprite* picture : {face_, back_}) {
         picture->stopActions();
         picture->run(act::moveTo(kSelectTime, selected ? kCircleSelected : kCircleRest));
     }
 }
 
-bool GMCard::touchBegan(const Touch& touch) {
+bool GMCard::touchBegan(const engine::Touch& touch) {
     if (!face_->bounds().contains(toLocal(touch.location))) {
         return false;
     }

@@ -6,7 +6,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
 using Group = GMLogicChan::Group;
 
 constexpr float kColumnStep = 42;
@@ -75,7 +74,7 @@ Vec2 GMLogicChan::getDefaultPosByIndex(Vec2 base, bool flip, int row, float colu
 }
 
 Vec2 GMLogicChan::pointOnFan(Vec2 centre, float degrees, float radius) {
-    return centre + Vec2{std::sin(radians(degrees)), std::cos(radians(degrees))} * radius;
+    return centre + Vec2{std::sin(engine::radians(degrees)), std::cos(engine::radians(degrees))} * radius;
 }
 
 void GMLogicChan::setPosCardCuaTri(Vec2 base, GMCard& card, bool flip, float column) {
@@ -90,7 +89,7 @@ void GMLogicChan::setPosCardCuaTrenChiu(Vec2 base, GMCard& card, bool flip, floa
     lay(card, getDefaultPosByIndex(base, flip, row, column, Group::Chiu));
 }
 
-void GMLogicChan::showNoc(Node& sprite, int row, int column, int rows, int columns) {
+void GMLogicChan::showNoc(engine::Node& sprite, int row, int column, int rows, int columns) {
     sprite.setPosition(
         {(column - (columns - 1) / 2.0) * kStockGridStep.x, ((rows - 1) / 2.0 - row) * kStockGridStep.y});
     sprite.setZ(row * columns + column);

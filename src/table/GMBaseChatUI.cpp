@@ -29,7 +29,7 @@ bool GMBaseChatUI::init(GMBaseScene* scene) {
     coverScreen(this, 200);
     setVisible(false);
 
-    auto* content = table::unstretched(addNode(this, {640, 220}));
+    auto* content = unstretched(addNode(this, {640, 220}));
     addButton(content, {kKeyRes, "res_chat_close.png"}, {587.42, 433.68}, [this] { onHiden(); })->setZ(2);
     buildInputBar(content);
     quickList = addList(content, {1280, 310}, {-640, -220});
@@ -87,7 +87,7 @@ void GMBaseChatUI::callButtonsQuick(const ChatButtonsQuick& button) {
 void GMBaseChatUI::onSendChat() {
     std::string message = chatEditBox->text();
     if (message.empty()) {
-        sceneTarget->showGMToast(text("chan_chat_null"), table::kToastSeconds);
+        sceneTarget->showGMToast(text("chan_chat_null"), kToastSeconds);
         return;
     }
     repareMessageChat(message);

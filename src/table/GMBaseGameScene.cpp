@@ -13,8 +13,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
-
 // The ready button's tag says what a press does.
 constexpr int kWithdrawTag = 0;
 constexpr int kGetReadyTag = 1;

@@ -11,8 +11,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
-
 /// In the table layer, which undoes the layout's stretch: the seats keep their places on the screen.
 std::array<Vec2, GMBaseUser::kSlotCount> seatPlaces() {
     const float side = 565 - notchInset();

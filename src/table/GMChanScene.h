@@ -93,31 +93,31 @@ private:
 
     // --- Snapshot
 
-    void onGMEventROOM_INFO(const table::RoomSnapshot& snapshot);
+    void onGMEventROOM_INFO(const RoomSnapshot& snapshot);
     void adoptZone(int zoneGroup);
     void showSeatsFor(int maxUsers);
-    void restoreHand(const table::RoomSnapshot& snapshot);
-    void restoreWinWindow(const table::RoomSnapshot::OpenWinWindow& window);
-    void restoreChiu(const table::RoomSnapshot::OpenChiu& chiu);
-    void restoreDealing(const table::RoomSnapshot& snapshot);
+    void restoreHand(const RoomSnapshot& snapshot);
+    void restoreWinWindow(const RoomSnapshot::OpenWinWindow& window);
+    void restoreChiu(const RoomSnapshot::OpenChiu& chiu);
+    void restoreDealing(const RoomSnapshot& snapshot);
     /// Also finds the table card again.
     Choice getStatusUserReconnect(GMChanUser& seat);
     void refreshButtonUIReconnect(Choice choice);
 
     // --- Seats
 
-    void onGMEventROOM_USER_TRANSFER(const table::UserTransfer& transfer);
-    void onGMEventREFRESH_SIT(const table::Reseating& reseating);
-    void applyReseating(const table::Reseating& reseating);
-    void loadRoomUser(table::Users users);
+    void onGMEventROOM_USER_TRANSFER(const UserTransfer& transfer);
+    void onGMEventREFRESH_SIT(const Reseating& reseating);
+    void applyReseating(const Reseating& reseating);
+    void loadRoomUser(Users users);
     void addRoomUser(const Ref<GMUserDataChan>& user);
     void removeRoomUser(const GMUserDataChan& user);
     void refreshDisplayUser();
     void offerKicks();
     /// By seat number.
-    table::Users getDataSitters() const;
-    static int findPosOfMeInRoom(const table::Users& sitters);
-    static table::Users findPosUserByPosMe(int position, table::Users sitters);
+    Users getDataSitters() const;
+    static int findPosOfMeInRoom(const Users& sitters);
+    static Users findPosUserByPosMe(int position, Users sitters);
     int findIndexByUID(const std::string& uid) const;
     int findSeatFree() const;
     /// The player who moves just before that one.
@@ -129,12 +129,12 @@ private:
     /// Whether the player was dealt into the running hand, or between hands into the last one.
     bool isInHand() const;
     void callbackGetInfoUser(GMUserDataChan* user);
-    void onGMEventCHAT(const table::ChatLine& line);
+    void onGMEventCHAT(const ChatLine& line);
 
     // --- Readiness
 
-    void onGMEventROOM_USER_READY(const table::Readiness& readiness);
-    void onGMEventROOM_NEW_OWNER(const table::NewOwner& owner);
+    void onGMEventROOM_USER_READY(const Readiness& readiness);
+    void onGMEventROOM_NEW_OWNER(const NewOwner& owner);
     void showBtnReadyIfNeed();
     void askForPotPayment();
     void callbackAutoReadySetting(bool on);
@@ -144,11 +144,11 @@ private:
 
     // --- Dealing
 
-    void onGMEventRECEIVER_LIST_CARDS(const table::Deal& deal);
+    void onGMEventRECEIVER_LIST_CARDS(const Deal& deal);
     void onGMEventCHONNOC(const GMJsonMessage& message);
     void onGMEventCHONCAI(const GMJsonMessage& message);
     void onGMEventAUTO_CHONCAI_CHONNOC(GMJsonMessage message);
-    CardList takeFromPool(const table::Cards& indices);
+    CardList takeFromPool(const Cards& indices);
     void markPlayers(bool othersSitOut);
     void endPicking();
     void cbDealCardChonNocChonCai();
@@ -156,19 +156,19 @@ private:
 
     // --- Turns
 
-    void onGMEventCHUYENLUOT(const table::TurnChange& change);
-    void onGMEventDANHBAI(const table::Discard& discard);
-    void onGMEventBOCNOC(const table::StockDraw& draw);
-    void onGMEventAN(const table::Eat& eat);
+    void onGMEventCHUYENLUOT(const TurnChange& change);
+    void onGMEventDANHBAI(const Discard& discard);
+    void onGMEventBOCNOC(const StockDraw& draw);
+    void onGMEventAN(const Eat& eat);
     static void onGMEventDUOI(GMJsonMessage message);
-    void onGMEventTRACUA(const table::PassOn& pass);
-    void onGMEventCO_THE_CHIU(const table::Chiu& chiu);
-    void onGMEventCO_THE_U(const table::WinWindow& window);
-    void onGMEventUSER_ERROR(const table::Penalty& penalty);
-    void beginTurn(const table::Turn& turn);
-    void offerChiu(const table::Chiu& chiu);
-    void makeChiu(const table::Chiu& chiu);
-    void narrowWinWindow(const table::Uids& declined);
+    void onGMEventTRACUA(const PassOn& pass);
+    void onGMEventCO_THE_CHIU(const Chiu& chiu);
+    void onGMEventCO_THE_U(const WinWindow& window);
+    void onGMEventUSER_ERROR(const Penalty& penalty);
+    void beginTurn(const Turn& turn);
+    void offerChiu(const Chiu& chiu);
+    void makeChiu(const Chiu& chiu);
+    void narrowWinWindow(const Uids& declined);
     void handOverTableCard(int index, const GMChanUser* taker);
     void showStock(int size);
     static void startRing(GMChanUser& seat);
@@ -204,31 +204,31 @@ private:
 
     // --- Results
 
-    void onGMEventBATDAUCHONCUOC_U(const table::Declaration& declaration);
-    void onGMEventENDGAME(const table::HandResult& result);
-    void writeVerdict(const table::HandResult& result, const std::string& winnerName);
-    void writeCombinations(const table::HandResult& result);
-    void writeLatePenalty(const table::HandResult::LatePenalty& penalty);
-    void settle(const table::HandResult& result);
+    void onGMEventBATDAUCHONCUOC_U(const Declaration& declaration);
+    void onGMEventENDGAME(const HandResult& result);
+    void writeVerdict(const HandResult& result, const std::string& winnerName);
+    void writeCombinations(const HandResult& result);
+    void writeLatePenalty(const HandResult::LatePenalty& penalty);
+    void settle(const HandResult& result);
     void showDrawnHand(int lastStockCard, float seconds);
     void onReset();
     void clearTable();
 
     // --- Money: the seats' balances, the chicken pot (gà), the game mode and the jackpot
 
-    void onGMEventMoneyUpdate(const table::Balances& balances);
-    void onGMEventGOPGA(const table::PotTotal& pot);
-    void onGMEventCHICKY_MODE(const table::PotModeChange& change);
-    void onGMEventGAME_MODE(const table::GameModeChange& change);
-    void onGMEventMovePotFire(const table::JackpotHit& hit);
+    void onGMEventMoneyUpdate(const Balances& balances);
+    void onGMEventGOPGA(const PotTotal& pot);
+    void onGMEventCHICKY_MODE(const PotModeChange& change);
+    void onGMEventGAME_MODE(const GameModeChange& change);
+    void onGMEventMovePotFire(const JackpotHit& hit);
     void doExchanMoneyUser(const std::string& uid, std::int64_t change);
     void doUpdateMoneyUser(const std::string& uid, std::int64_t balance);
     void runEffectMoney(const GMChanUser& seat, std::int64_t change);
-    void runEffectMoney(const std::vector<table::MoneyChange>& changes);
+    void runEffectMoney(const std::vector<MoneyChange>& changes);
     static std::string signedMoney(std::int64_t amount);
     static std::int64_t inBets(int units);
-    void showPayers(const table::PotPayment& payment);
-    void announcePayment(const std::optional<table::PotPayment>& payment, const char* textKey);
+    void showPayers(const PotPayment& payment);
+    void announcePayment(const std::optional<PotPayment>& payment, const char* textKey);
     void disPlayGaScores(int units);
     void setDisplaySettingGa(bool on);
     void setOwnerControls(bool on);
@@ -239,8 +239,8 @@ private:
 
     // --- Tournament (giải đấu)
 
-    void onGMEventGDauScoreInGame(const table::Standings& standings);
-    void onGMEventGDauTimeVaoChungKetLuon(const table::FinalsCountdown& countdown);
+    void onGMEventGDauScoreInGame(const Standings& standings);
+    void onGMEventGDauTimeVaoChungKetLuon(const FinalsCountdown& countdown);
     void becomeTournamentTable();
     void buildTournamentWidgets();
     void showCountGDau(int played, int total);
@@ -300,10 +300,10 @@ private:
     engine::Label* gdauFinalLabel = nullptr;
     engine::Label* gdauWaitLabel = nullptr;
 
-    table::Users roomUsers;
+    Users roomUsers;
     /// Seats change only between hands.
-    std::vector<table::Reseating> pendingSitRefresh;
-    table::Uids playingUids;
+    std::vector<Reseating> pendingSitRefresh;
+    Uids playingUids;
     std::string firstPlayerUid;
     std::string stockPickerUid;
     int cardCai = 0;

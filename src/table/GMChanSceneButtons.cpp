@@ -7,7 +7,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
 constexpr Vec2 kEatAt{305, 40};
 constexpr Vec2 kDeclineAt{435, 40};
 constexpr Vec2 kChiuAt{845, 40};
@@ -26,9 +25,9 @@ void pulse(engine::Node& button, Vec2 home, float strengthX, float strengthY) {
 void GMChanScene::initButtonUI() {
     struct Plan {
         GMButtonFrame*& button;
-        const char* prefix;
+        const char* prefix = nullptr;
         Vec2 position;
-        void (GMChanScene::*action)();
+        void (GMChanScene::*action)() = nullptr;
     };
     const Plan plans[] = {
         {btnAn, "res_btn_an", kEatAt, &GMChanScene::cbButtonAn},

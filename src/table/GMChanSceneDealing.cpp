@@ -8,8 +8,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
-
 constexpr int kFullStock = 23;
 constexpr double kFanOpeningSeconds = 1.6;
 

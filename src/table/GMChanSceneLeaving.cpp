@@ -7,8 +7,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
-
 void explainOnArrival(GMBaseScene& lobby, int reason, const std::string& explanation) {
     const bool isKnownReason = reason == LeaveResult::kNoMoney || reason == LeaveResult::kExplained;
     if (reason == LeaveResult::kNotReady) {

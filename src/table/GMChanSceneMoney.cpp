@@ -15,8 +15,6 @@
 
 namespace vedo {
 
-using namespace table;
-
 // --- Balances
 
 void GMChanScene::onGMEventMoneyUpdate(const Balances& balances) {

@@ -7,7 +7,6 @@
 
 namespace vedo {
 
-using namespace table;
 void GMChanScene::onGMEventROOM_USER_READY(const Readiness& readiness) {
     if (auto* seat = findUserByUID(readiness.uid)) {
         seat->setReady(readiness.isReady);

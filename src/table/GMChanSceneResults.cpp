@@ -13,7 +13,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
 constexpr int kPointsPerChicken = 5;
 constexpr int kLongestTournamentReadyTime = 25000;
 

@@ -13,8 +13,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
-
 /// -1 when nothing matches.
 template <class Range, class Predicate>
 int positionIn(const Range& range, Predicate matches) {

@@ -10,7 +10,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
 bool isMoneyZone(int zoneGroup) {
     return zoneGroup >= kLobbyZoneBinhDan && zoneGroup <= kLobbyZoneQuyToc;
 }

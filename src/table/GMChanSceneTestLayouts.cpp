@@ -6,14 +6,14 @@
 namespace vedo {
 namespace {
 
-table::Cards range(int first, int last) {
-    table::Cards cards(last - first + 1);
+Cards range(int first, int last) {
+    Cards cards(last - first + 1);
     std::iota(cards.begin(), cards.end(), first);
     return cards;
 }
 
-table::Cards repeatEach(const table::Cards& cards, std::size_t times) {
-    table::Cards repeated;
+Cards repeatEach(const Cards& cards, std::size_t times) {
+    Cards repeated;
     for (const int card : cards) {
         repeated.insert(repeated.end(), times, card);
     }
@@ -62,7 +62,7 @@ void GMChanScene::testDisPlay4USerAllCards() {
         user->eatenCards = repeatEach(user->groupIndices, 2);
         user->columnCards = range(13, 18);
     }
-    table::Cards& hand = roomUsers.front()->handCards;
+    Cards& hand = roomUsers.front()->handCards;
     hand = repeatEach(range(19, 23), 4);
     hand.pop_back();
 

@@ -12,8 +12,6 @@
 namespace vedo {
 namespace {
 
-using namespace table;
-
 constexpr int kSecondsBetweenScoreRequests = 30;
 
 }  // namespace

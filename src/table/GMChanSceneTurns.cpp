@@ -8,8 +8,6 @@
 
 namespace vedo {
 
-using namespace table;
-
 void GMChanScene::onGMEventCHUYENLUOT(const TurnChange& change) {
     if (change.endsTurn) {
         stopRings();

@@ -5,8 +5,9 @@
 #include "common/GMCommon.h"
 #include "ui/Layout.h"
 
-/// What the files of the table share: its layers, its lettering and the meaning of the room's numbers.
-namespace vedo::table {
+// What the files of the table share: its layers, its lettering and the meaning of the room's numbers.
+
+namespace vedo {
 
 /// The z-order of the scene's buttons and captions.
 inline constexpr int kControlsZ = 333;
@@ -50,4 +51,4 @@ T* unstretched(T* node) {
     return node;
 }
 
-}  // namespace vedo::table
+}  // namespace vedo

@@ -14,8 +14,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 // The step that goes with a shuffle of the usual length.
 constexpr double kUsualShuffleMilliseconds = 5100;
 constexpr double kUsualStep = 0.14;
@@ -40,13 +38,13 @@ Vec2 pickPoint(int pile) {
 }  // namespace
 
 struct GMChanDealCard::DeckPlan {
-    int z;
-    int layers;
+    int z = 0;
+    int layers = 0;
     /// In steps. The second deck has less to lay and starts later, so that both end together.
-    double startDelay;
+    double startDelay = 0;
     std::array<Vec2, kPileCount> pilePoints;
     /// Which of its small piles goes into each of the five.
-    std::array<int, kPileCount> share;
+    std::array<int, kPileCount> share{};
 };
 
 GMChanDealCard::GMChanDealCard() : step_(kUsualStep) {
@@ -73,13 +71,13 @@ GMChanDealCard::GMChanDealCard() : step_(kUsualStep) {
 
 void GMChanDealCard::buildDeck(Deck& deck, const DeckPlan& plan) {
     deck.plan = &plan;
-    deck.root = add(make<GMChanCardDealRoot>(), plan.z);
-    for (Node*& pile : deck.piles) {
+    deck.root = add(engine::make<GMChanCardDealRoot>(), plan.z);
+    for (engine::Node*& pile : deck.piles) {
         pile = addNode(ring_);
     }
     for (int layer = 0; layer < plan.layers; ++layer) {
-        for (Node* pile : deck.piles) {
-            Sprite* card = addSprite(pile, kCardBack, {});
+        for (engine::Node* pile : deck.piles) {
+            engine::Sprite* card = addSprite(pile, kCardBack, {});
             card->setScale(GMChanCardDealRoot::kScale);
             card->setRotation(kCardAngle +
                               static_cast<float>(GMCommon::random(-kCardAngleSpread, kCardAngleSpread)));
@@ -94,8 +92,8 @@ void GMChanDealCard::buildPickButtons() {
         button->setOpacity(0);
         button->setScale(GMChanCardDealRoot::kScale);
         button->setRotation(kCardAngle);
-        button->onTouch([this, pile](TouchPhase phase) {
-            if (phase == TouchPhase::Began) {
+        button->onTouch([this, pile](engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Began) {
                 pick(pile);
             }
         });
@@ -105,7 +103,7 @@ void GMChanDealCard::buildPickButtons() {
 
 void GMChanDealCard::setTimeTronBai(float milliseconds) {
     step_ = std::max(milliseconds, 0.0F) / kUsualShuffleMilliseconds * kUsualStep;
-    log::debug("GMChanDealCard::setTimeTronBai::{:.4f}", step_);
+    engine::log::debug("GMChanDealCard::setTimeTronBai::{:.4f}", step_);
 }
 
 bool GMChanDealCard::checkPlaying(int slot) const {
@@ -147,7 +145,7 @@ void GMChanDealCard::gatherPiles(std::initializer_list<int> piles) {
 
 void GMChanDealCard::movePile(int pile, int steps, Vec2 target) {
     for (const Deck& deck : decks_) {
-        Node* half = deck.piles[deck.plan->share[pile]];
+        engine::Node* half = deck.piles[deck.plan->share[pile]];
         half->stopActions();
         half->run(act::moveTo(steps * step_, target));
     }
@@ -282,7 +280,7 @@ void GMChanDealCard::stopDeal() {
     for (const Deck& deck : decks_) {
         deck.root->stopActions();
         deck.root->setVisible(false);
-        for (Node* card : deck.cards) {
+        for (engine::Node* card : deck.cards) {
             card->setVisible(false);
         }
         for (int pile = 0; pile < kPileCount; ++pile) {

@@ -16,8 +16,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 constexpr int kWinnerZ = 445;
 constexpr int kOnlookerZ = 443;
 constexpr std::size_t kWinnerNameBytes = 10;
@@ -32,13 +30,14 @@ constexpr float kResultWidth = 215;
 constexpr float kResultPadding = 8;
 
 Ref<GMImageViewFrame> resultStrip(float height) {
-    auto strip = make<GMImageViewFrame>();
+    auto strip = engine::make<GMImageViewFrame>();
     strip->loadBox(kClearBox, {kResultWidth, height});
     return strip;
 }
 
-Ref<Label> resultLabel(const std::string& line) {
-    auto label = makeLabel(line, {.size = 24, .color = kBlack, .anchor = kAnchorLeft, .wrapWidth = 240});
+Ref<engine::Label> resultLabel(const std::string& line) {
+    auto label = makeLabel(
+        line, {.size = 24, .color = engine::kBlack, .anchor = engine::kAnchorLeft, .wrapWidth = 240});
     label->setScale(20.0F / 24);
     return label;
 }
@@ -77,23 +76,24 @@ GMChanXuongCuoc::GMChanXuongCuoc() {
 }
 
 void GMChanXuongCuoc::buildChosenPlate() {
-    Sprite* plate = addSprite(root_, {kKeyRes, "res_xuong_4.png"}, {2.45, 241.42});
+    engine::Sprite* plate = addSprite(root_, {kKeyRes, "res_xuong_4.png"}, {2.45, 241.42});
     chosenLabel_ = addLabel(plate, "", {.font = kFontSystem3Title, .size = kChosenFontSize, .outline = 1},
                             kChosenPosition);
-    chosenLabel_->setAlign(Align::Centre, VerticalAlign::Bottom);
+    chosenLabel_->setAlign(engine::Align::Centre, engine::VerticalAlign::Bottom);
     chosenLabel_->setSize(kChosenBox);
 }
 
-Sprite* GMChanXuongCuoc::buildColumn(float x, const std::vector<std::vector<int>>& rows) {
-    Sprite* column = addSprite(root_, {kKeyRes, "res_xuong_3.png"}, {x, -3.69});
+engine::Sprite* GMChanXuongCuoc::buildColumn(float x, const std::vector<std::vector<int>>& rows) {
+    engine::Sprite* column = addSprite(root_, {kKeyRes, "res_xuong_3.png"}, {x, -3.69});
     Vec2 position{127, 625};
     for (const auto& ids : rows) {
         std::vector<GMChanXuongCuocData> entries;
+        entries.reserve(ids.size());
         for (const int id : ids) {
             entries.push_back(combinations_.at(id));
         }
         auto* button = column->addAt(GMChanXuongCuocButton::create(std::move(entries)), position);
-        button->onTouch([this, button](TouchPhase phase) { cbTouchItems(*button, phase); });
+        button->onTouch([this, button](engine::TouchPhase phase) { cbTouchItems(*button, phase); });
         buttons_.push_back(button);
         position.y -= 52;
     }
@@ -106,14 +106,15 @@ void GMChanXuongCuoc::buildControls() {
     sendButton_ = addButton(
         root_, {kKeyRes, "res_xuong_u1.png", "res_xuong_u2.png"}, {181.5, kControlsY},
         [this] { cbTouchXuongU(); }, 1);
-    countdown_ = addLabel(
-        root_, "00", {.font = kFontSystem3Title, .size = 50, .color = kYellow, .outline = 1}, {0, 60}, 222);
+    countdown_ =
+        addLabel(root_, "00", {.font = kFontSystem3Title, .size = 50, .color = engine::kYellow, .outline = 1},
+                 {0, 60}, 222);
     countdown_->setVisible(false);
 }
 
 void GMChanXuongCuoc::buildResultBox() {
     resultBox_ = addSprite(root_, {kKeyRes, "res_xuong_2.png"}, {490, 346});
-    resultBox_->setAnchor(kAnchorTop);
+    resultBox_->setAnchor(engine::kAnchorTop);
     resultBox_->setCascadesOpacity(true);
 
     addLabel(
@@ -170,9 +171,9 @@ void GMChanXuongCuoc::turnMe(int seconds) {
     countdown_->run(act::sequence(GMActionText::create(seconds, 0), act::hide()));
 }
 
-void GMChanXuongCuoc::cbTouchItems(GMChanXuongCuocButton& button, TouchPhase phase) {
-    button.setScale(phase == TouchPhase::Began ? kPressScale : 1.0F);
-    if (phase == TouchPhase::Ended) {
+void GMChanXuongCuoc::cbTouchItems(GMChanXuongCuocButton& button, engine::TouchPhase phase) {
+    button.setScale(phase == engine::TouchPhase::Began ? kPressScale : 1.0F);
+    if (phase == engine::TouchPhase::Ended) {
         doProccessData(button);
     }
 }
@@ -259,7 +260,7 @@ void GMChanXuongCuoc::addDecs(const std::string& line) {
 void GMChanXuongCuoc::addDecs2(const std::string& first, const std::string& second) {
     const auto makeLine = [&](const std::string& head) {
         auto label = resultLabel(head + second);
-        label->styleLetters(0, utf8::decode(head).size(), {130, 9, 9}, 1.1F);
+        label->styleLetters(0, engine::utf8::decode(head).size(), {130, 9, 9}, 1.1F);
         return label;
     };
     auto label = makeLine(first);
@@ -273,7 +274,7 @@ void GMChanXuongCuoc::addDecs2(const std::string& first, const std::string& seco
     addResultLine(std::move(label));
 }
 
-void GMChanXuongCuoc::addResultLine(Ref<Label> label) {
+void GMChanXuongCuoc::addResultLine(Ref<engine::Label> label) {
     const float height = label->bounds().size.height + kResultPadding;
     resultList_->append(resultStrip(height))->addAt(std::move(label), {7.5, height / 2});
 }
@@ -286,7 +287,7 @@ std::vector<std::string> GMChanXuongCuoc::resultLines() const {
     std::vector<std::string> lines;
     for (const auto& strip : resultList_->items()) {
         for (const auto& child : strip->children()) {
-            std::string& line = lines.emplace_back(static_cast<const Label&>(*child).text());
+            std::string& line = lines.emplace_back(static_cast<const engine::Label&>(*child).text());
             std::replace(line.begin(), line.end(), '\n', ' ');
         }
     }

@@ -5,8 +5,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 constexpr int kMarkerZ = 333;
 constexpr float kTopRowY = 290;
 constexpr float kRowStep = 90;
@@ -25,13 +23,13 @@ RowFit fitFor(std::size_t topRowLength) {
 }
 
 /// The sprite stays hidden for a number that is no card's index.
-void showFace(Sprite& sprite, int index) {
+void showFace(engine::Sprite& sprite, int index) {
     sprite.setVisible(GMCard::isIndex(index));
     sprite.setFrame(GMCard::faceFrame(index));
     sprite.setTag(index);
 }
 
-void markCard(Sprite& marker, const Sprite& card) {
+void markCard(engine::Sprite& marker, const engine::Sprite& card) {
     marker.setVisible(card.isVisible());
     marker.setPosition(card.position());
     marker.setScale(card.scale());
@@ -43,14 +41,14 @@ GMChanXuongCuoc::CardView GMChanXuongCuoc::buildCardView(float y, int cardCount)
     CardView view;
     view.node = addNode(root_, {0, y});
     for (int i = 0; i < cardCount; ++i) {
-        view.cards.push_back(view.node->add(Sprite::create(GMCard::faceFrame(0))));
+        view.cards.push_back(view.node->add(engine::Sprite::create(GMCard::faceFrame(0))));
     }
     view.marker = addSprite(view.node, kCardHighlight, {}, kMarkerZ);
     return view;
 }
 
 void GMChanXuongCuoc::CardView::hideCards() const {
-    for (Sprite* card : cards) {
+    for (engine::Sprite* card : cards) {
         card->setVisible(false);
         // Cards of one z overlap in the order in which they were given it, so the last hand's must go.
         card->setZ(0);
@@ -90,7 +88,7 @@ void GMChanXuongCuoc::setCardsXuongCuoc(const std::vector<int>& hand) {
         Vec2 position{(1 - static_cast<float>(rows[r].size())) / 2 * fit.spacing,
                       kTopRowY - static_cast<float>(r) * kRowStep};
         for (const int index : rows[r]) {
-            Sprite& card = **next++;
+            engine::Sprite& card = **next++;
             showFace(card, index);
             card.setScale(fit.scale);
             card.setPosition(position);
@@ -109,7 +107,7 @@ void GMChanXuongCuoc::setCardsTrenNoc(const std::vector<int>& stock) {
     const int count = static_cast<int>(stock.size());
     const int topLength = (count - 1) / 2;
     for (int i = 0; i < count; ++i) {
-        Sprite& card = *stockView_.cards[i];
+        engine::Sprite& card = *stockView_.cards[i];
         showFace(card, stock[i]);
         if (i < topLength) {
             GMLogicChan::showNoc(card, 0, i, 2, topLength);
@@ -117,7 +115,7 @@ void GMChanXuongCuoc::setCardsTrenNoc(const std::vector<int>& stock) {
             GMLogicChan::showNoc(card, 1, i - topLength, 2, count - topLength);
         }
     }
-    Sprite& last = *stockView_.cards[count - 1];
+    engine::Sprite& last = *stockView_.cards[count - 1];
     last.setZ(kMarkerZ - 1);
     markCard(*stockView_.marker, last);
 }
@@ -135,7 +133,7 @@ void GMChanXuongCuoc::showStock(bool show) {
 
 std::vector<int> GMChanXuongCuoc::shownCards() const {
     std::vector<int> indices;
-    for (const Sprite* card : (stockView_.node->isVisible() ? stockView_ : handView_).cards) {
+    for (const engine::Sprite* card : (stockView_.node->isVisible() ? stockView_ : handView_).cards) {
         if (card->isVisible()) {
             indices.push_back(card->tag());
         }

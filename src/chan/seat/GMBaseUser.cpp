@@ -11,8 +11,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 constexpr int kHighestVip = 5;
 constexpr std::size_t kNameBytes = 11;
 /// A seat that is faded further than this takes no touches.
@@ -33,15 +31,15 @@ GMBaseUser::GMBaseUser() {
 }
 
 void GMBaseUser::buildAvatar() {
-    avatar_ = add(make<GMAvatarCircles>());
+    avatar_ = add(engine::make<GMAvatarCircles>());
     avatarFrame_ = add(GMButtonFrame::create(kKeyRes, "res_vip0.png"));
     const Vec2 centre = avatarFrame_->size().centre();
-    vipText_ = avatarFrame_->addAt(Sprite::create(), centre, 1);
+    vipText_ = avatarFrame_->addAt(engine::Sprite::create(), centre, 1);
 
     const Vec2 overFace = centre + Vec2{0, 5};
-    ring_ = avatarFrame_->addAt(
-        ProgressTimer::create(frameOf({kKeyRes, "res_user_loading.png"}), ProgressTimer::Kind::Radial),
-        overFace);
+    ring_ = avatarFrame_->addAt(engine::ProgressTimer::create(frameOf({kKeyRes, "res_user_loading.png"}),
+                                                              engine::ProgressTimer::Kind::Radial),
+                                overFace);
     ring_->setPercent(100);
     ring_->setReversed(true);
 
@@ -60,16 +58,16 @@ void GMBaseUser::buildNamePlate() {
     namePlate_->setCascadesOpacity(true);
     nameLabel_ = addLabel(namePlate_, "", kStyle, {71.53, 39.62});
     moneyLabel_ = addLabel(namePlate_, "", kStyle, {71.53, 17.17});
-    moneyLabel_->setTextColor(kYellow);
+    moneyLabel_->setTextColor(engine::kYellow);
 }
 
 void GMBaseUser::listenToButtons() {
-    inviteButton_->onTouch([this](TouchPhase phase) {
+    inviteButton_->onTouch([this](engine::TouchPhase phase) {
         if (opacity() < kLeastLiveOpacity) {
             return;
         }
-        inviteButton_->setScale(phase == TouchPhase::Began ? kPressScale : 1.0F);
-        if (phase == TouchPhase::Ended) {
+        inviteButton_->setScale(phase == engine::TouchPhase::Began ? kPressScale : 1.0F);
+        if (phase == engine::TouchPhase::Ended) {
             onInviteUser();
         }
     });
@@ -88,9 +86,9 @@ void GMBaseUser::reset() {
     stopActions();
     avatar_->resetAvatar();
     nextTURN();
-    for (Node* part :
-         std::initializer_list<Node*>{avatar_, avatarFrame_, ownerMarker_, readyMarker_, pickerMarker_,
-                                      batBaoMarker_, watchingMarker_, namePlate_, kickButton_}) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             avatar_, avatarFrame_, ownerMarker_, readyMarker_, pickerMarker_, batBaoMarker_, watchingMarker_,
+             namePlate_, kickButton_}) {
         part->setVisible(false);
     }
     blockTouchMe(false);
@@ -166,15 +164,15 @@ void GMBaseUser::setEnableKickUser(bool on) {
 }
 
 void GMBaseUser::onKickUser() {
-    log::debug("GMBaseUser::onKickUser");
+    engine::log::debug("GMBaseUser::onKickUser");
 }
 
 void GMBaseUser::onInviteUser() {
-    log::debug("GMBaseUser::onInviteUser");
+    engine::log::debug("GMBaseUser::onInviteUser");
 }
 
 void GMBaseUser::onGetInfoUser() {
-    log::debug("GMBaseUser::onGetInfoUser");
+    engine::log::debug("GMBaseUser::onGetInfoUser");
 }
 
 }  // namespace vedo

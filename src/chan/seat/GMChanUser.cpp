@@ -12,8 +12,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 bool refuse(const char* textKey) {
     GMEngine::getInstance().displayMessage(text(textKey));
     return false;
@@ -25,8 +23,9 @@ GMChanUser::GMChanUser() {
     scoreBadge_ = addSprite(this, {kKeyRes, "bg_card_number.png"}, kBadgePosition);
     scoreBadge_->setScale(0.5);
     scoreBadge_->setCascadesOpacity(true);
-    scoreLabel_ = addLabel(scoreBadge_, "0", {.size = 42, .color = kYellow, .outline = 2, .fitWidth = 70},
-                           {41.35, 39.35});
+    scoreLabel_ =
+        addLabel(scoreBadge_, "0", {.size = 42, .color = engine::kYellow, .outline = 2, .fitWidth = 70},
+                 {41.35, 39.35});
     reset();
 }
 
@@ -109,16 +108,16 @@ void GMChanUser::runEffectAddGa(std::int64_t amount) {
     floatMoney(saturatingMultiply(amount, -1), 36, *this, 555);
 }
 
-void GMChanUser::floatMoney(std::int64_t change, float fontSize, Node& layer, int z) const {
+void GMChanUser::floatMoney(std::int64_t change, float fontSize, engine::Node& layer, int z) const {
     // The text grows towards the middle of the table.
     const bool rightward = getGMIndex() == 0 || getGMIndex() == 3;
     const TextStyle style{.font = kFontSystem3Bold,
                           .size = fontSize,
                           .color = change < 0 ? kColorMoneyLoss : kColorMoneyWin,
                           .outline = 2,
-                          .anchor = rightward ? kAnchorLeft : kAnchorRight};
+                          .anchor = rightward ? engine::kAnchorLeft : engine::kAnchorRight};
     const Vec2 start = layer.toLocal(toWorld({rightward ? 100 : -100, -85}));
-    Label* label = addLabel(&layer, GMCommon::convertSmartMoney(change), style, start, z);
+    engine::Label* label = addLabel(&layer, GMCommon::convertSmartMoney(change), style, start, z);
     label->run(act::sequence(act::easeExponentialOut(act::moveBy(2, {0, 85})), act::removeSelf()));
 }
 

@@ -7,8 +7,6 @@
 namespace vedo {
 namespace {
 
-using namespace engine;
-
 constexpr std::size_t kDealerHandSize = 20;
 constexpr float kFanStep = 12.7F;
 constexpr float kFanRadius = 140;

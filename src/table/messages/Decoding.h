@@ -9,7 +9,7 @@
 // The table often acts on the mere presence of a map or a list, even an empty one. These readers give
 // nothing when the key is missing or holds another kind of value.
 
-namespace vedo::table {
+namespace vedo {
 
 template <class Record>
 std::optional<Record> optionalRecord(const Fields& fields, const std::string& key) {
@@ -30,4 +30,4 @@ inline std::optional<std::vector<std::string>> optionalTexts(const Fields& field
     return fields.hasList(key) ? std::optional(fields.texts(key)) : std::nullopt;
 }
 
-}  // namespace vedo::table
+}  // namespace vedo

@@ -4,7 +4,7 @@
 
 #include "table/messages/Decoding.h"
 
-namespace vedo::table {
+namespace vedo {
 namespace {
 
 /// No list can name more cards than the deck has.
@@ -105,4 +105,4 @@ HandResult::HandResult(const Fields& fields)
                      [](const MoneyChange& a, const MoneyChange& b) { return a.amount > b.amount; });
 }
 
-}  // namespace vedo::table
+}  // namespace vedo

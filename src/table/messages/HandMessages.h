@@ -9,7 +9,7 @@
 #include "net/Fields.h"
 
 /// The events of a hand, from the deal to the results. Cards are indices and times are in milliseconds.
-namespace vedo::table {
+namespace vedo {
 
 using Cards = std::vector<int>;
 using Uids = std::vector<std::string>;
@@ -165,4 +165,4 @@ struct HandResult {
     int lastStockCard;
 };
 
-}  // namespace vedo::table
+}  // namespace vedo

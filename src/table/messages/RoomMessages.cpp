@@ -2,7 +2,7 @@
 
 #include "table/messages/Decoding.h"
 
-namespace vedo::table {
+namespace vedo {
 namespace {
 
 GMRoomInfoData readSettings(const Fields& fields) {
@@ -118,4 +118,4 @@ JackpotHit::JackpotHit(const Fields& fields)
       amount(fields.int64("m")),
       combinations(fields.integers("cIds")) {}
 
-}  // namespace vedo::table
+}  // namespace vedo

@@ -12,7 +12,7 @@
 
 /// The events of the room: who is in it, its settings, money, chat and the tournament. Times are in
 /// milliseconds.
-namespace vedo::table {
+namespace vedo {
 
 using Users = std::vector<engine::Ref<GMUserDataChan>>;
 
@@ -179,4 +179,4 @@ struct JackpotHit {
     CombinationIds combinations;
 };
 
-}  // namespace vedo::table
+}  // namespace vedo
