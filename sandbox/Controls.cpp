@@ -212,11 +212,6 @@ void Controls::pushValue(const std::string& userName, const Value& message) {
         .send(values.front().asInt().value_or(0), List(values.begin() + 1, values.end()));
 }
 
-void Controls::pushBytes(const std::string& userName, const std::string& payload) {
-    const Lock lock(world_.mutex);
-    sessionOf(world_, userName).sendBytes(payload);
-}
-
 void Controls::skipSequenceNumber(const std::string& userName) {
     const Lock lock(world_.mutex);
     sessionOf(world_, userName).skipSequenceNumber();
@@ -250,16 +245,6 @@ void Controls::releaseHeld() {
 void Controls::editAnswers(AnswerEditor editor) {
     const Lock lock(world_.mutex);
     world_.answerEditor = std::move(editor);
-}
-
-void Controls::expireAccessTokens() {
-    const Lock lock(world_.mutex);
-    world_.web.tokens().expireAccess();
-}
-
-void Controls::revokeRefreshTokens() {
-    const Lock lock(world_.mutex);
-    world_.web.tokens().revokeRefresh();
 }
 
 std::string Controls::lastOneTimeCode() const {

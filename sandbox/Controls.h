@@ -103,8 +103,6 @@ public:
     void push(const std::string& userName, const std::string& json);
     /// The same, for what JSON cannot say.
     void pushValue(const std::string& userName, const Value& message);
-    /// Sends a frame with exactly this payload.
-    void pushBytes(const std::string& userName, const std::string& payload);
     void skipSequenceNumber(const std::string& userName);
 
     void setSwitches(Switches switches);
@@ -116,8 +114,6 @@ public:
     void releaseHeld();
     /// For every answer from now on. It runs on the sandbox's threads, for one answer at a time.
     void editAnswers(AnswerEditor editor);
-    void expireAccessTokens();
-    void revokeRefreshTokens();
     std::string lastOneTimeCode() const;
     std::string lastCaptchaText() const;
 

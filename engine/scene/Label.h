@@ -37,7 +37,6 @@ public:
     float fontSize() const { return fontSize_; }
     void setFont(std::string fontFile, float fontSize);
     void setFontSize(float fontSize) { setFont(fontFile_, fontSize); }
-    Color textColor() const { return textColor_; }
     void setTextColor(Color color) { textColor_ = color; }
     /// A width of 0 takes it away.
     void setOutline(Color color, float width);

@@ -22,7 +22,6 @@ inline constexpr Vec2 kAnchorLeft{0, 0.5};
 inline constexpr Vec2 kAnchorRight{1, 0.5};
 inline constexpr Vec2 kAnchorTop{0.5, 1};
 inline constexpr Vec2 kAnchorBottom{0.5, 0};
-inline constexpr Vec2 kAnchorTopLeft{0, 1};
 inline constexpr Vec2 kAnchorBottomLeft{0, 0};
 
 /// Where and how strongly a node is drawn.
@@ -122,7 +121,6 @@ public:
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     /// Whether the node's opacity reaches its children. Widgets start with it on.
     void setCascadesOpacity(bool on) { cascadesOpacity_ = on; }
-    bool cascadesOpacity() const { return cascadesOpacity_; }
     /// Multiplies the node's own picture or text; its alpha is ignored.
     Color tint() const { return tint_; }
     void setTint(Color tint) { tint_ = tint; }
@@ -141,7 +139,6 @@ public:
     /// and stopActions() leaves it running.
     void schedule(std::string key, double interval, std::function<void()> callback);
     void unschedule(std::string_view key);
-    bool isScheduled(std::string_view key) const;
     /// Switches the call of update() in every frame.
     void setUpdating(bool on) { updating_ = on; }
 

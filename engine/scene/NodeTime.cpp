@@ -61,11 +61,6 @@ void Node::unschedule(std::string_view key) {
     });
 }
 
-bool Node::isScheduled(std::string_view key) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [key](const auto& timer) { return timer->key == key; });
-}
-
 void Node::stopEverything() {
     stopActions();
     for (const auto& timer : std::exchange(timers_, {})) {

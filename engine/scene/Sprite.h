@@ -18,7 +18,6 @@ public:
     const Ref<SpriteFrame>& frame() const { return picture_.frame; }
     void setFrame(Ref<SpriteFrame> frame);
     void setNineSlice(NineSlice slice = {}) { picture_.slice = slice; }
-    bool isGrey() const { return picture_.grey; }
     void setGrey(bool on) { picture_.grey = on; }
 
 protected:

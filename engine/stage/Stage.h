@@ -72,7 +72,6 @@ public:
     bool openView(const std::string& title);
     /// Gives the open window a picture file as its icon.
     void setIcon(const std::string& file);
-    bool isHeadless() const { return options_.headless; }
     /// The space that scenes are laid out in; it is stretched over the whole frame.
     Size designSize() const { return designSize_; }
     void setDesignSize(Size size) { designSize_ = size; }

@@ -113,8 +113,10 @@ void ScrollView::coast(float dt) {
     // In short slices, so that a long frame cannot carry it far past an end.
     constexpr float kSlice = 1.0F / 120;
     constexpr float kLongestFlight = 4;
-    for (float left = std::min(dt, kLongestFlight); left > 0; left -= kSlice) {
+    float left = std::min(dt, kLongestFlight);
+    while (left > 0) {
         const float slice = std::min(left, kSlice);
+        left -= slice;
         offset_ += velocity_ * slice;
         const float past = overshoot();
         velocity_ *= std::exp(-(past == 0 ? kFrictionRate : kOvershootFrictionRate) * slice);

@@ -21,14 +21,14 @@ private:
     enum class Stage { Registration, Qualifiers, Final, Finished };
 
     struct Entrant {
-        Account* account;
+        Account* account = nullptr;
         int roomId = 0;
         int score = 0;
         int hands = 0;
     };
 
     struct Heat {
-        Table* table;
+        Table* table = nullptr;
         Account* winner = nullptr;  ///< Set when the table has finished.
     };
 

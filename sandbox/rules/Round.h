@@ -25,7 +25,7 @@ struct Event {
         Exhausted,
     };
 
-    Kind kind;
+    Kind kind{};
     int player = 0;
     Card card = 0;      ///< The card that landed or was taken.
     Card handCard = 0;  ///< Ate.

@@ -9,7 +9,7 @@ namespace sandbox {
 struct House {
     Clock& clock;
     Accounts& accounts;
-    std::uint64_t seed;
+    std::uint64_t seed = 0;
     bool backgroundActivity = false;
     bool casualComputers = false;
 

@@ -30,8 +30,8 @@ private:
     /// A captcha or a one-time code.
     struct Challenge {
         std::string answer;
-        Millis expires;
-        int triesLeft;
+        Millis expires{};
+        int triesLeft = 0;
     };
 
     void pose(const std::string& key, const std::string& answer, int tries);

@@ -40,10 +40,4 @@ void Tokens::revoke(const Account& account) {
     std::erase_if(refresh_, [&](const auto& entry) { return entry.second == &account; });
 }
 
-void Tokens::expireAccess() {
-    for (auto& [token, grant] : access_) {
-        grant.expires = clock_.now();
-    }
-}
-
 }  // namespace sandbox

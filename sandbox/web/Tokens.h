@@ -17,8 +17,6 @@ public:
     Value refresh(const Call& call);
 
     void revoke(const Account& account);
-    void expireAccess();
-    void revokeRefresh() { refresh_.clear(); }
 
 private:
     struct Grant {

@@ -47,7 +47,7 @@ private:
     enum class Access { Anyone, LoggedIn };
 
     struct Route {
-        Access access;
+        Access access{};
         std::function<Value(const Call&)> handler;
     };
 

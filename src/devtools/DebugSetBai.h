@@ -3,7 +3,7 @@
 #include "chan/GMCard.h"
 #include "net/FixedDeal.h"
 #include "ui/Layout.h"
-#include "ui/widgets/TabRow.h"
+#include "ui/widgets/tabs/TabRow.h"
 
 namespace vedo {
 

@@ -10,7 +10,7 @@
 #include "services/VipBadge.h"
 #include "services/account/GMUserMeInfoUI.h"
 #include "services/lists/GMInboxUI.h"
-#include "services/lists/GMRankUI.h"
+#include "services/lists/rank/GMRankUI.h"
 #include "ui/GMBaseScene.h"
 #include "ui/actions/GMShake.h"
 #include "wallet/TopUp.h"

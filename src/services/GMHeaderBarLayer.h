@@ -6,7 +6,7 @@
 
 #include "net/GMJsonMessage.h"
 #include "ui/Layout.h"
-#include "ui/widgets/GMClippingText.h"
+#include "ui/widgets/notices/GMClippingText.h"
 
 namespace vedo {
 

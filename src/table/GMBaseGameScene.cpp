@@ -8,7 +8,7 @@
 #include "net/GMSendData.h"
 #include "table/GMBaseChatUI.h"
 #include "table/TableStyle.h"
-#include "ui/dialogs/GMDialogInvite.h"
+#include "ui/dialogs/invite/GMDialogInvite.h"
 
 namespace vedo {
 namespace {

@@ -6,7 +6,7 @@
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "net/GMSendData.h"
 #include "table/TableStyle.h"
-#include "ui/dialogs/GMDialogSettingChan.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
 
 namespace vedo {
 namespace {

@@ -11,7 +11,7 @@
 #include "table/TableStyle.h"
 #include "tournament/GMMovePotSupport.h"
 #include "ui/actions/GMActionTextMoney.h"
-#include "ui/dialogs/GMDialogSettingChan.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
 
 namespace vedo {
 

@@ -2,7 +2,7 @@
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 #include "ui/actions/GMActionText.h"
-#include "ui/dialogs/GMDialogSettingChan.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
 #include "ui/dialogs/GMDialogSystem.h"
 
 namespace vedo {

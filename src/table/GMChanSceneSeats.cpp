@@ -7,8 +7,8 @@
 #include "table/GMBaseChatUI.h"
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
-#include "ui/dialogs/GMDialogSettingChan.h"
-#include "ui/widgets/GMChatToast.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
+#include "ui/widgets/notices/GMChatToast.h"
 
 namespace vedo {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/dialogs/DimLayer.h"
 #include "ui/dialogs/GMBaseDialog.h"
 #include "ui/dialogs/GMDialogSystem.h"
-#include "ui/dialogs/GMDialogWaitReconnect.h"
+#include "ui/dialogs/link/GMDialogWaitReconnect.h"
 
 namespace vedo {
 

@@ -10,7 +10,7 @@
 #include "ui/GMBaseScene.h"
 #include "ui/Router.h"
 #include "ui/Tournament.h"
-#include "ui/dialogs/GMInviteMe.h"
+#include "ui/dialogs/invite/GMInviteMe.h"
 
 namespace vedo {
 namespace {

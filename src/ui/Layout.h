@@ -15,7 +15,7 @@
 #include "ui/widgets/GMButtonFrame.h"
 #include "ui/widgets/GMCheckBoxFrame.h"
 #include "ui/widgets/GMImageViewFrame.h"
-#include "ui/widgets/GMWaitNode.h"
+#include "ui/widgets/notices/GMWaitNode.h"
 
 // The vocabulary of screens. Each `add` function makes one node, gives it to `parent` and returns it,
 // never null: a missing picture is logged and leaves the node empty.

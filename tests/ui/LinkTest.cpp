@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "SceneTest.h"
-#include "ui/dialogs/GMDialogWait.h"
+#include "ui/dialogs/link/GMDialogWait.h"
 
 namespace vedo::test {
 namespace {

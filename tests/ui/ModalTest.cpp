@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "SceneTest.h"
-#include "ui/dialogs/GMDialogInternet.h"
+#include "ui/dialogs/link/GMDialogInternet.h"
 #include "ui/dialogs/GMDialogUpdate.h"
-#include "ui/dialogs/GMDialogWait.h"
-#include "ui/widgets/GMToast.h"
-#include "ui/widgets/TabRow.h"
+#include "ui/dialogs/link/GMDialogWait.h"
+#include "ui/widgets/notices/GMToast.h"
+#include "ui/widgets/tabs/TabRow.h"
 
 namespace vedo::test {
 namespace {

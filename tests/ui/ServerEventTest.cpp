@@ -3,7 +3,7 @@
 #include "SceneTest.h"
 #include "engine/io/Settings.h"
 #include "net/GMSendData.h"
-#include "ui/dialogs/GMInviteMe.h"
+#include "ui/dialogs/invite/GMInviteMe.h"
 #include "ui/widgets/GMItemMovePot.h"
 
 namespace vedo::test {

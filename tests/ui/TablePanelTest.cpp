@@ -1,8 +1,8 @@
 #include "SceneTest.h"
 #include "common/GMAudio.h"
 #include "engine/io/Settings.h"
-#include "ui/dialogs/GMDialogInvite.h"
-#include "ui/dialogs/GMDialogSettingChan.h"
+#include "ui/dialogs/invite/GMDialogInvite.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
 
 namespace vedo::test {
 namespace {

@@ -97,7 +97,6 @@ public:
     GMCard* getCurrentSelectedCardHand() const { return selected_.get(); }
     void setCurrentSelectedCardHand(GMCard* card) { selected_ = card; }
     void blockTouchCardsHandByTime(float seconds);
-    bool handTakesTouches() const { return handTakesTouches_; }
 
     // --- The discard column
 

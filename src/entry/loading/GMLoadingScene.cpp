@@ -9,7 +9,7 @@
 #include "engine/stage/Stage.h"
 #include "entry/JsonView.h"
 #include "entry/login/GMLoginScene.h"
-#include "ui/dialogs/GMDialogInternet.h"
+#include "ui/dialogs/link/GMDialogInternet.h"
 
 namespace vedo {
 

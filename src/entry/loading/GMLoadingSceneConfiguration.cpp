@@ -6,7 +6,7 @@
 #include "entry/loading/Configuration.h"
 #include "entry/loading/GMLoadingScene.h"
 #include "net/GMConnection.h"
-#include "ui/dialogs/GMDialogInternet.h"
+#include "ui/dialogs/link/GMDialogInternet.h"
 
 namespace vedo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Label.h"
-#include "ui/widgets/Tab.h"
+#include "ui/widgets/tabs/Tab.h"
 
 namespace vedo {
 

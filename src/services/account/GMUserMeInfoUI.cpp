@@ -8,7 +8,7 @@
 #include "services/Panels.h"
 #include "services/VipBadge.h"
 #include "services/account/GMUserChangePassDialog.h"
-#include "services/lists/HistoriesUI.h"
+#include "services/lists/history/HistoriesUI.h"
 #include "ui/Router.h"
 
 namespace vedo {

@@ -7,7 +7,7 @@
 
 #include "net/Fields.h"
 #include "ui/dialogs/GMDialogExtend.h"
-#include "ui/widgets/TabRow.h"
+#include "ui/widgets/tabs/TabRow.h"
 
 namespace vedo {
 

@@ -8,7 +8,7 @@
 #include "net/Fields.h"
 #include "ui/dialogs/GMDialogExtend.h"
 #include "ui/widgets/GMMenuSelect.h"
-#include "ui/widgets/TabRow.h"
+#include "ui/widgets/tabs/TabRow.h"
 #include "wallet/topup/GMZudevizItemSKS.h"
 
 namespace vedo {

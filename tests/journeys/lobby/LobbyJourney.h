@@ -7,7 +7,7 @@
 #include "support/EntrySteps.h"
 #include "support/Journey.h"
 #include "table/GMChanScene.h"
-#include "ui/dialogs/GMDialogWait.h"
+#include "ui/dialogs/link/GMDialogWait.h"
 
 namespace vedo::test {
 

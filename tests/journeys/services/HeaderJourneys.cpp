@@ -7,7 +7,7 @@
 #include "services/GMHeaderBarLayer.h"
 #include "services/GMScrollMenu.h"
 #include "table/GMChanScene.h"
-#include "ui/widgets/GMTabButton.h"
+#include "ui/widgets/tabs/GMTabButton.h"
 #include "wallet/store/GMInAppUI.h"
 #include "wallet/topup/DebugZudeviz.h"
 

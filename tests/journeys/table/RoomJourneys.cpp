@@ -4,7 +4,7 @@
 #include "chan/declaration/GMChanXuongCuoc.h"
 #include "services/account/GMUserMeInfoUI.h"
 #include "table/GMBaseChatUI.h"
-#include "ui/widgets/GMChatToast.h"
+#include "ui/widgets/notices/GMChatToast.h"
 
 namespace vedo::test {
 namespace {

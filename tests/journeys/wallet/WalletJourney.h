@@ -3,7 +3,7 @@
 #include "desktop/StandIns.h"
 #include "support/EntrySteps.h"
 #include "support/Journey.h"
-#include "ui/widgets/GMToast.h"
+#include "ui/widgets/notices/GMToast.h"
 
 namespace vedo::test {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMDialogWait.h"
+#include "ui/dialogs/link/GMDialogWait.h"
 
 #include "net/GMConnection.h"
 #include "net/GMReconnectBase.h"

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMInviteMe.h"
+#include "ui/dialogs/invite/GMInviteMe.h"
 
 #include "common/Texts.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMDialogSetting.h"
+#include "ui/dialogs/settings/GMDialogSetting.h"
 
 #include "common/Texts.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/GMTabButtonServer.h"
+#include "ui/widgets/tabs/GMTabButtonServer.h"
 
 #include "ui/PictureCache.h"
 

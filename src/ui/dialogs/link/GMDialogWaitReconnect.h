@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Panel.h"
-#include "ui/widgets/GMWaitNode.h"
+#include "ui/widgets/notices/GMWaitNode.h"
 
 namespace vedo {
 

@@ -1,4 +1,4 @@
-#include "services/lists/HistoriesItem.h"
+#include "services/lists/history/HistoriesItem.h"
 
 #include "common/GMCommon.h"
 #include "net/Numbers.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/GMClippingText.h"
+#include "ui/widgets/notices/GMClippingText.h"
 
 #include "ui/Layout.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMDialogInternet.h"
+#include "ui/dialogs/link/GMDialogInternet.h"
 
 #include "common/Texts.h"
 #include "ui/dialogs/AnswerButtons.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/GMToast.h"
+#include "ui/widgets/notices/GMToast.h"
 
 #include <algorithm>
 

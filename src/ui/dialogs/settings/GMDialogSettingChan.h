@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/dialogs/GMDialogSetting.h"
+#include "ui/dialogs/settings/GMDialogSetting.h"
 
 namespace vedo {
 

@@ -1,7 +1,7 @@
-#include "services/lists/HistoriesUI.h"
+#include "services/lists/history/HistoriesUI.h"
 
 #include "common/GMDocsdk.h"
-#include "services/lists/HistoriesItem.h"
+#include "services/lists/history/HistoriesItem.h"
 
 namespace vedo {
 

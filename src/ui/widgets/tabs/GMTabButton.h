@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/widgets/Tab.h"
+#include "ui/widgets/tabs/Tab.h"
 
 namespace vedo {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/TabRow.h"
+#include "ui/widgets/tabs/TabRow.h"
 
 #include <algorithm>
 

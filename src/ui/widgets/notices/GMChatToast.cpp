@@ -1,4 +1,4 @@
-#include "ui/widgets/GMChatToast.h"
+#include "ui/widgets/notices/GMChatToast.h"
 
 #include "ui/Layout.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMItemInvite.h"
+#include "ui/dialogs/invite/GMItemInvite.h"
 
 #include "common/GMCommon.h"
 #include "common/GMDocsdk.h"

@@ -1,7 +1,7 @@
-#include "services/lists/GMRankUI.h"
+#include "services/lists/rank/GMRankUI.h"
 
 #include "common/GMDocsdk.h"
-#include "services/lists/GMRankLayer.h"
+#include "services/lists/rank/GMRankLayer.h"
 
 namespace vedo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/widgets/GMWaitNode.h"
+#include "ui/widgets/notices/GMWaitNode.h"
 
 #include "ui/Layout.h"
 

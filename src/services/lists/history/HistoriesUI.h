@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/lists/HistoriesList.h"
+#include "services/lists/history/HistoriesList.h"
 
 namespace vedo {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMDialogSettingChan.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
 
 #include "common/GMAudio.h"
 #include "engine/io/Settings.h"

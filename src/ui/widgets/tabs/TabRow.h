@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/widgets/GMTabButton.h"
+#include "ui/widgets/tabs/GMTabButton.h"
 
 namespace vedo {
 

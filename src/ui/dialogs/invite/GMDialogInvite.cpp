@@ -1,8 +1,8 @@
-#include "ui/dialogs/GMDialogInvite.h"
+#include "ui/dialogs/invite/GMDialogInvite.h"
 
 #include "common/GMCommon.h"
 #include "net/GMSendData.h"
-#include "ui/dialogs/GMItemInvite.h"
+#include "ui/dialogs/invite/GMItemInvite.h"
 
 namespace vedo {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/GMDialogWaitReconnect.h"
+#include "ui/dialogs/link/GMDialogWaitReconnect.h"
 
 #include "net/GMConnection.h"
 #include "net/GMReconnectBase.h"

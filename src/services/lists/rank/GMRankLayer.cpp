@@ -1,7 +1,7 @@
-#include "services/lists/GMRankLayer.h"
+#include "services/lists/rank/GMRankLayer.h"
 
 #include "services/Panels.h"
-#include "services/lists/GMRankNode.h"
+#include "services/lists/rank/GMRankNode.h"
 
 namespace vedo {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/lists/GMRankNode.h"
+#include "services/lists/rank/GMRankNode.h"
 
 #include "common/GMCommon.h"
 #include "common/GMDocsdk.h"

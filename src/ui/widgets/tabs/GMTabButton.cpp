@@ -1,4 +1,4 @@
-#include "ui/widgets/GMTabButton.h"
+#include "ui/widgets/tabs/GMTabButton.h"
 
 namespace vedo {
 

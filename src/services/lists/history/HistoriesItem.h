@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/lists/HistoriesUI.h"
+#include "services/lists/history/HistoriesUI.h"
 #include "services/lists/LedgerRow.h"
 
 namespace vedo {

@@ -1,7 +1,7 @@
-#include "services/lists/HistoriesList.h"
+#include "services/lists/history/HistoriesList.h"
 
 #include "services/Panels.h"
-#include "services/lists/HistoriesItem.h"
+#include "services/lists/history/HistoriesItem.h"
 
 namespace vedo {
 
