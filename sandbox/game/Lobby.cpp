@@ -174,9 +174,12 @@ List Lobby::invitable(const Account& host) const {
 }
 
 void Lobby::invite(const Account& host, const Value& userNames) const {
+    if (!host.table) {
+        return;
+    }
+    Table& table = *host.table;
     std::set<const Account*> asked;
     for (const Value& userName : userNames.items()) {
-        Table& table = *host.table;
         Account* guest = house_.accounts.find(userName.text());
         if (!guest || guest->table || table.setup().tournament || !asked.insert(guest).second) {
             continue;
@@ -188,7 +191,7 @@ void Lobby::invite(const Account& host, const Value& userNames) const {
         }
     }
     if (!asked.empty()) {
-        host.table->review();
+        table.review();
     }
 }
 

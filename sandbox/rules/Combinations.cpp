@@ -6,9 +6,9 @@ namespace sandbox {
 namespace {
 
 struct Worth {
-    int first;
-    int diem;  ///< What it scores as the best of a hand.
-    int dich;  ///< What it adds to a better one.
+    int first = 0;
+    int diem = 0;  ///< What it scores as the best of a hand.
+    int dich = 0;  ///< What it adds to a better one.
     int run = 1;
 };
 

@@ -17,6 +17,7 @@ struct Prospect {
     int progress = 0;  ///< Minus the missing chắn and missing pairs together.
     int outs = 0;      ///< Unseen cards that would help.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 finds a 0 in the generated comparison
     auto operator<=>(const Prospect&) const = default;
     bool isAheadOf(const Prospect& other) const {
         return nearness != other.nearness ? nearness > other.nearness : progress > other.progress;

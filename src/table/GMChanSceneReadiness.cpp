@@ -2,8 +2,8 @@
 #include "table/GMChanScene.h"
 #include "table/TableStyle.h"
 #include "ui/actions/GMActionText.h"
-#include "ui/dialogs/settings/GMDialogSettingChan.h"
 #include "ui/dialogs/GMDialogSystem.h"
+#include "ui/dialogs/settings/GMDialogSettingChan.h"
 
 namespace vedo {
 

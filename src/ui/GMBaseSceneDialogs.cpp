@@ -5,10 +5,10 @@
 #include "ui/GMBaseScene.h"
 #include "ui/Router.h"
 #include "ui/dialogs/DimLayer.h"
-#include "ui/dialogs/settings/GMDialogSetting.h"
 #include "ui/dialogs/GMDialogSystem.h"
 #include "ui/dialogs/link/GMDialogWait.h"
 #include "ui/dialogs/link/GMDialogWaitReconnect.h"
+#include "ui/dialogs/settings/GMDialogSetting.h"
 #include "ui/widgets/notices/GMToast.h"
 
 namespace vedo {

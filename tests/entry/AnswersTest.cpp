@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "entry/JsonView.h"
 #include "entry/loading/Configuration.h"
 #include "entry/login/Base64.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstdio>
 #include <map>
 

@@ -88,7 +88,7 @@ TEST(Files, OnlyThePackAndThePicturesAreServed) {
 }
 
 TEST_F(Web, SignUpNeedsAFreshCaptchaAndAFreeName) {
-    const auto signUp = [&](const std::string& userName, const std::string& suffix = "") {
+    const auto signUp = [&](const std::string& userName, const std::string& suffix = "") -> std::string {
         const Value captcha = data("/id?command=getCaptcha");
         EXPECT_THAT(captcha["image"].text(), StartsWith("iVBORw0KGgo"));
         return fmt::format("/id?command=signup&username={}&password=a%26b%2Bcd&sessionId={}&answer={}{}",

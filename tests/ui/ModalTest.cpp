@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "SceneTest.h"
-#include "ui/dialogs/link/GMDialogInternet.h"
 #include "ui/dialogs/GMDialogUpdate.h"
+#include "ui/dialogs/link/GMDialogInternet.h"
 #include "ui/dialogs/link/GMDialogWait.h"
 #include "ui/widgets/notices/GMToast.h"
 #include "ui/widgets/tabs/TabRow.h"

@@ -10,11 +10,11 @@
 #include "ui/actions/GMShake.h"
 #include "ui/widgets/GMAvatarCircles.h"
 #include "ui/widgets/GMButtonFrameWithLabel.h"
-#include "ui/widgets/notices/GMChatToast.h"
-#include "ui/widgets/notices/GMClippingText.h"
 #include "ui/widgets/GMItemMovePot.h"
 #include "ui/widgets/GMMenuSelect.h"
 #include "ui/widgets/GMSliderFrame.h"
+#include "ui/widgets/notices/GMChatToast.h"
+#include "ui/widgets/notices/GMClippingText.h"
 #include "ui/widgets/tabs/GMTabButtonServer.h"
 #include "ui/widgets/tabs/TabRow.h"
 

@@ -30,7 +30,9 @@ bool isUpdated() {
 TEST(TestScene, StartsTheSoundChainAgainAndPlaysItOut) {
     Player player;
     player.open<GMTest>();
-    const auto sound = [](int code) { return testing::EndsWith(fmt::format("end_{}.mp3", code)); };
+    const auto sound = [](int code) -> testing::Matcher<std::string> {
+        return testing::EndsWith(fmt::format("end_{}.mp3", code));
+    };
     EXPECT_THAT(engine::audio::takePlayed(), ElementsAre(sound(1)));
     player.advance(2.6);
     engine::audio::takePlayed();

@@ -3,9 +3,9 @@
 #include "ServicesJourney.h"
 #include "engine/platform/System.h"
 #include "services/Panels.h"
-#include "services/lists/rank/GMRankNode.h"
 #include "services/lists/history/HistoriesItem.h"
 #include "services/lists/history/HistoriesList.h"
+#include "services/lists/rank/GMRankNode.h"
 
 namespace vedo::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/lists/history/HistoriesUI.h"
 #include "services/lists/LedgerRow.h"
+#include "services/lists/history/HistoriesUI.h"
 
 namespace vedo {
 
