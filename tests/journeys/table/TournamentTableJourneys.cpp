@@ -1,7 +1,7 @@
 #include "TableJourney.h"
 #include "net/GMConnection.h"
 #include "support/EntrySteps.h"
-#include "ui/widgets/GMWaitNode.h"
+#include "ui/widgets/notices/GMWaitNode.h"
 #include "wallet/topup/DebugZudeviz.h"
 
 namespace vedo::test {
