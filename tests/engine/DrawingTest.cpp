@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
+#include <fstream>
 #include <random>
 
 #include "StageTest.h"
@@ -285,15 +286,16 @@ TEST_F(Drawing, PicturesLoadInTheOrderAskedAndBadOnesGiveNothing) {
     EXPECT_FALSE(texture.get());
 }
 
-TEST_F(Drawing, APictureThatBreaksOffIsReportedWhenFirstDrawnAndLeftClear) {
-    const auto path = home.configFolder() / "cut.png";
+TEST_F(Drawing, APictureWithSpoiltPixelsIsReportedWhenFirstDrawnAndLeftClear) {
+    const auto path = home.configFolder() / "spoilt.png";
     ASSERT_TRUE(quarters().savePng(path));
-    std::filesystem::resize_file(path, 50);
+    std::string bytes(std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {});
+    std::ofstream(path) << bytes.replace(bytes.find("IDAT") + 4, 4, "junk");
     addSquare(kBlue, {100, 100});
 
-    EXPECT_EQ(scene().addAt(Sprite::fromFile("cut.png"), {100, 100})->size(), Size(40, 40));
+    EXPECT_EQ(scene().addAt(Sprite::fromFile("spoilt.png"), {100, 100})->size(), Size(40, 40));
     expectPixels({{90, 110, kBlue}});
-    EXPECT_THAT(complaints, HasSubstr("cut.png"));
+    EXPECT_THAT(complaints, HasSubstr("spoilt.png"));
 }
 
 }  // namespace
