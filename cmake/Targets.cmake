@@ -1,9 +1,18 @@
 # One target to a folder. Headers are included by their folder ("net/GMConnection.h"), and a target
 # sees only its own folder and those it depends on, so an include against the layering cannot compile.
 
-set(VEDO_COMMON_HEADERS
-    <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
-    <unordered_map> <vector> <fmt/format.h>)
+# vedo_precompile(<name> [HEADERS headers...] [LIBS libs...]): the usual headers and these, compiled once for
+# all targets that say PRECOMPILED <name>. Each such set is 100 to 200 MB, so there are few.
+function(vedo_precompile name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  set(nothing ${CMAKE_CURRENT_BINARY_DIR}/Nothing.cpp)
+  file(CONFIGURE OUTPUT ${nothing} CONTENT "")
+  add_library(vedo_pch_${name} OBJECT EXCLUDE_FROM_ALL ${nothing})
+  target_link_libraries(vedo_pch_${name} PRIVATE fmt::fmt ${ARG_LIBS})
+  target_precompile_headers(vedo_pch_${name} PRIVATE
+      <algorithm> <array> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
+      <unordered_map> <vector> <fmt/format.h> ${ARG_HEADERS})
+endfunction()
 
 # The folder's C++ files, without those of subfolders that are targets of their own.
 function(vedo_glob_sources result)
@@ -26,14 +35,15 @@ function(vedo_expose_folder target prefix)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# vedo_library(<target> <OBJECT|STATIC|SHARED> <include prefix> [PUBLIC libs...] [PRIVATE libs...])
+# vedo_library(<target> <OBJECT|STATIC|SHARED> <include prefix> [PRECOMPILED name]
+#              [PUBLIC libs...] [PRIVATE libs...])
 function(vedo_library target kind prefix)
-  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" PRECOMPILED "PUBLIC;PRIVATE" PRECOMPILED standard ${ARGN})
   vedo_glob_sources(sources)
   add_library(${target} ${kind} ${sources})
   vedo_expose_folder(${target} ${prefix})
   target_link_libraries(${target} PUBLIC fmt::fmt ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  target_precompile_headers(${target} PRIVATE ${VEDO_COMMON_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM vedo_pch_${ARG_PRECOMPILED})
 endfunction()
 
 # vedo_tests(<libs>...): the current folder's GoogleTest program, labelled with the folder's name.
@@ -42,8 +52,12 @@ function(vedo_tests)
   get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   vedo_glob_sources(sources)
   add_executable(test-${label} ${sources})
-  target_link_libraries(test-${label} PRIVATE ${ARGN} fmt::fmt GTest::gmock GTest::gtest_main)
-  target_precompile_headers(test-${label} PRIVATE ${VEDO_COMMON_HEADERS} <gmock/gmock.h>)
+  target_link_libraries(test-${label} PRIVATE ${ARGN} fmt::fmt vedo_gtest)
+  if(vedo_test_support IN_LIST ARGN)
+    target_precompile_headers(test-${label} REUSE_FROM vedo_pch_journeys)
+  else()
+    target_precompile_headers(test-${label} REUSE_FROM vedo_pch_tests)
+  endif()
   gtest_discover_tests(test-${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${label}.
                        NO_PRETTY_VALUES PROPERTIES LABELS ${label} TIMEOUT 300
                        ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-suppressions.txt)
