@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "chan/GMLogicChan.h"
-#include "engine/action/Actions.h"
+#include "ui/Layout.h"
 
 namespace vedo {
 namespace {

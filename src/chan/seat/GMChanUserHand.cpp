@@ -2,7 +2,7 @@
 
 #include "chan/GMLogicChan.h"
 #include "chan/seat/GMChanUser.h"
-#include "engine/action/Actions.h"
+#include "ui/Layout.h"
 
 namespace vedo {
 namespace {
