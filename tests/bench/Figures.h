@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace vedo::bench {
@@ -20,5 +23,10 @@ void report(std::string_view what, double value, std::string_view unit);
 void measureTable();
 void measureBuildTimes();
 void measureRealGame();
+
+/// CPU time of one iteration, by benchmark name.
+using Timings = std::map<std::string, double, std::less<>>;
+/// After the small benchmarks: decoding a frame against unpacking its bytes.
+void reportDecoding(const Timings& nanoseconds);
 
 }  // namespace vedo::bench

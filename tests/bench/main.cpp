@@ -16,13 +16,31 @@
 namespace vedo::bench {
 namespace {
 
+/// Prints as usual, and keeps the times for the figures that compare two benchmarks.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                timings[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    Timings timings;
+};
+
 void runSmallBenchmarks() {
     std::string name = "vedo-bench";
     std::string brief = "--benchmark_min_time=0.2";
     std::array arguments{name.data(), brief.data()};
     int count = arguments.size();
     benchmark::Initialize(&count, arguments.data());
-    benchmark::RunSpecifiedBenchmarks();
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    fmt::print("\n");
+    reportDecoding(recorder.timings);
 }
 
 struct Section {
