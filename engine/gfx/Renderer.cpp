@@ -130,6 +130,12 @@ Rect wholePixels(const Rect& area) {
                          {std::round(area.right()), std::round(area.top())});
 }
 
+/// Black, also where the design space does not reach.
+void clearAll() {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void scissor(const Rect& pixels) {
     glScissor(static_cast<GLint>(pixels.left()), static_cast<GLint>(pixels.bottom()),
               static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
@@ -177,37 +183,49 @@ Renderer::Program Renderer::link(unsigned features) {
             glGetUniformLocation(id, "stencilUv"), glGetUniformLocation(id, "threshold")};
 }
 
-void Renderer::draw(const DrawList& list, std::span<const Rect> changed, Size pixels) {
+void Renderer::draw(const DrawList& list, std::span<const Rect> changed, Size pixels, const Rect& area) {
     const bool resized = std::exchange(windowPixels_, pixels) != pixels;
+    const bool moved = std::exchange(windowArea_, area) != area;
     if (resized) {
         canvas_.reset();
         canvas_ = Canvas::forWindow(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     }
     const std::array whole{Rect{{}, list.designSize()}};
     if (!canvas_) {
-        paint(list, whole, pixels, false);
+        clearAll();
+        paint(list, whole, pixels, area, false);
         return;
     }
     canvas_->bind();
-    paint(list, resized ? whole : changed, pixels, true);
+    if (resized || moved) {
+        clearAll();
+    }
+    paint(list, resized || moved ? whole : changed, pixels, area, true);
     canvas_->copyToWindow();
 }
 
-Image Renderer::capture(const DrawList& list, Size pixels) {
+Image Renderer::capture(const DrawList& list, Size pixels, const Rect& area) {
     const Canvas canvas(static_cast<int>(pixels.width), static_cast<int>(pixels.height), GL_RGBA);
-    paint(list, std::array{Rect{{}, list.designSize()}}, pixels, true);
+    clearAll();
+    paint(list, std::array{Rect{{}, list.designSize()}}, pixels, area, true);
     return canvas.read();
 }
 
-void Renderer::paint(const DrawList& list, std::span<const Rect> areas, Size pixels, bool topRowFirst) {
+void Renderer::paint(const DrawList& list, std::span<const Rect> areas, Size pixels, const Rect& designArea,
+                     bool topRowFirst) {
     forgetDeadTextures();
     upload(list);
     const Size design = list.designSize();
     const float up = topRowFirst ? -1 : 1;
     const Transform toClip{{2 / design.width, 0}, {0, 2 * up / design.height}, {-1, -up}};
-    const Vec2 half = pixels.centre();
-    const Transform toPixels = Transform{{half.x, 0}, {0, half.y}, half} * toClip;
-    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    // GL counts rows from the start of the buffer, which is the top of a picture kept top row first.
+    const Rect viewport = topRowFirst
+                              ? Rect{{designArea.left(), pixels.height - designArea.top()}, designArea.size}
+                              : designArea;
+    const Vec2 half = viewport.size.centre();
+    const Transform toPixels = Transform{{half.x, 0}, {0, half.y}, viewport.centre()} * toClip;
+    glViewport(static_cast<GLint>(viewport.left()), static_cast<GLint>(viewport.bottom()),
+               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
 
     glEnable(GL_SCISSOR_TEST);
     for (const Rect& area : areas) {

@@ -17,11 +17,12 @@ public:
 
     /// False when the shaders did not compile, which is logged.
     bool isUsable() const;
-    /// Draws into the window, whose size is given in pixels. Outside the `changed` areas, the list must
-    /// look like the one drawn last.
-    void draw(const DrawList& list, std::span<const Rect> changed, Size pixels);
+    /// Draws into the window, whose size is given in pixels, with the design space on `area`, in pixels
+    /// from the bottom left; the rest is black. Outside the `changed` areas, the list must look like the
+    /// one drawn last.
+    void draw(const DrawList& list, std::span<const Rect> changed, Size pixels, const Rect& area);
     /// Draws off screen and reads the pixels back.
-    Image capture(const DrawList& list, Size pixels);
+    Image capture(const DrawList& list, Size pixels, const Rect& area);
 
 private:
     /// The stages that a shader has; each one costs a software rasteriser time on every pixel.
@@ -40,7 +41,8 @@ private:
     };
 
     static Program link(unsigned features);
-    void paint(const DrawList& list, std::span<const Rect> areas, Size pixels, bool topRowFirst);
+    void paint(const DrawList& list, std::span<const Rect> areas, Size pixels, const Rect& designArea,
+               bool topRowFirst);
     void upload(const DrawList& list);
     void prepare(const DrawList::Style& style, const Transform& toClip);
     void bind(Texture& texture, unsigned unit);
@@ -50,6 +52,7 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> textures_;
     std::vector<DrawList::Vertex> stream_;
     Size windowPixels_;
+    Rect windowArea_;
     std::unique_ptr<Canvas> canvas_;
 };
 

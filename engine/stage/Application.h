@@ -10,6 +10,8 @@ struct SurfaceFormat {
     int alpha = 0;
     int depth = 0;
     int stencil = 0;
+
+    constexpr bool operator==(const SurfaceFormat&) const = default;
 };
 
 /// The program that the stage drives.

@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -44,6 +46,7 @@ Stage* Stage::current() {
 
 Stage::Stage(StageOptions options)
     : options_(options),
+      designSize_(options.frameSize),
       textures_(std::make_unique<TextureCache>()),
       fonts_(std::make_unique<FontLibrary>()),
       input_(std::make_unique<InputRouter>()),
@@ -94,7 +97,7 @@ void Stage::pollWindow(bool& minimised) {
     if (!window_) {
         return;
     }
-    Window::News news = window_->poll(designSize_);
+    Window::News news = window_->poll(frameToDesign());
     for (auto& event : news.input) {
         post(std::move(event));
     }
@@ -108,7 +111,7 @@ void Stage::pollWindow(bool& minimised) {
         quit();
     }
     const Node* focus = input_->focus();
-    window_->setTypingArea(focus ? focus->worldBounds() : Rect{}, designSize_);
+    window_->setTypingArea(focus ? focus->worldBounds() : Rect{}, frameToDesign());
 }
 
 void Stage::step(float dt) {
@@ -177,9 +180,9 @@ void Stage::leaveScene() {
 }
 
 bool Stage::openView(const std::string& title) {
+    surfaceFormat_ = application_ ? application_->surfaceFormat() : SurfaceFormat{};
     if (!options_.headless) {
-        window_ = Window::open(title, options_.frameSize,
-                               application_ ? application_->surfaceFormat() : SurfaceFormat{});
+        window_ = Window::open(title, options_.frameSize, surfaceFormat_);
         if (!window_) {
             return false;
         }
@@ -193,6 +196,32 @@ void Stage::setIcon(const std::string& file) {
     if (auto icon = Image::load(file); icon && window_) {
         window_->setIcon(std::move(*icon));
     }
+}
+
+void Stage::setDesignSize(Size size, Fit fit) {
+    designSize_ = size;
+    fit_ = fit;
+    mustRedraw_ = true;
+}
+
+Rect Stage::designArea() const {
+    const Size frame = frameSize();
+    if (fit_ == Fit::ExactFit || designSize_.width <= 0 || designSize_.height <= 0) {
+        return {{}, frame};
+    }
+    // In whole pixels, so that the bands have sharp edges.
+    const float scale = std::min(frame.width / designSize_.width, frame.height / designSize_.height);
+    const Size size{std::max(std::round(designSize_.width * scale), 1.0F),
+                    std::max(std::round(designSize_.height * scale), 1.0F)};
+    return {{std::floor((frame.width - size.width) / 2), std::floor((frame.height - size.height) / 2)}, size};
+}
+
+Transform Stage::frameToDesign() const {
+    const Rect area = designArea();
+    const Vec2 scale{designSize_.width / area.size.width, designSize_.height / area.size.height};
+    return {{scale.x, 0},
+            {0, -scale.y},
+            {-area.left() * scale.x, (frameSize().height - area.bottom()) * scale.y}};
 }
 
 void Stage::setFrameSize(Size size) {
@@ -216,8 +245,8 @@ void Stage::showMessageBox(const std::string& text, const std::string& title) {
 }
 
 const DrawList& Stage::buildFrame() {
-    const Size frame = frameSize();
-    fonts_->setPixelDensity(std::max(frame.width / designSize_.width, frame.height / designSize_.height));
+    const Size area = designArea().size;
+    fonts_->setPixelDensity(std::max(area.width / designSize_.width, area.height / designSize_.height));
     frame_->reset(designSize_);
     if (scene_) {
         scene_->render({*frame_, {}, 255});
@@ -236,7 +265,7 @@ bool Stage::drawFrame() {
     if (changed.empty()) {
         return false;
     }
-    window->renderer().draw(*frame_, changed, frameSize());
+    window->renderer().draw(*frame_, changed, frameSize(), designArea());
     window->present();
     std::swap(frame_, drawnFrame_);
     mustRedraw_ = false;
@@ -252,7 +281,7 @@ Image Stage::screenshot() {
     if (!window) {
         return {};
     }
-    return window->renderer().capture(buildFrame(), frameSize());
+    return window->renderer().capture(buildFrame(), frameSize(), designArea());
 }
 
 Window* Stage::windowForDrawing() {

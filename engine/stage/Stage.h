@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/stage/Application.h"
@@ -18,6 +19,14 @@ class InputRouter;
 class TextureCache;
 class Window;
 struct Image;
+
+/// How the design space lies on the frame.
+enum class Fit {
+    /// Whole and undistorted, scaled to the frame and centred, with black bands where the aspects differ.
+    ShowAll,
+    /// Stretched over the whole frame, each way on its own: no bands, no cropping, but no kept aspect.
+    ExactFit,
+};
 
 struct StageOptions {
     /// No window: time is only what step() is given, and a frame is drawn only for a screenshot.
@@ -68,13 +77,20 @@ public:
     // --- View
 
     bool hasView() const { return viewIsOpen_; }
+    /// What the view's surface is asked for: the application's wish, once the view is open.
+    SurfaceFormat surfaceFormat() const { return surfaceFormat_; }
     /// False, with the reason in the log, when there is no display or no OpenGL ES.
     bool openView(const std::string& title);
     /// Gives the open window a picture file as its icon.
     void setIcon(const std::string& file);
-    /// The space that scenes are laid out in; it is stretched over the whole frame.
+    /// The space that scenes are laid out in, and how it covers the frame. Until it is set, it is the
+    /// frame's size at the start, shown whole.
     Size designSize() const { return designSize_; }
-    void setDesignSize(Size size) { designSize_ = size; }
+    void setDesignSize(Size size, Fit fit);
+    /// The part of the frame that the design space is drawn on, in pixels from the frame's bottom left.
+    Rect designArea() const;
+    /// From a point of the frame, in pixels from its top left as a window counts them, to the design space.
+    Transform frameToDesign() const;
     /// The real size in pixels.
     Size frameSize() const { return options_.frameSize; }
     /// For a window's own report, and for a headless stage.
@@ -112,7 +128,9 @@ private:
     Window* windowForDrawing();
 
     StageOptions options_;
-    Size designSize_{1280, 720};
+    Size designSize_;
+    Fit fit_ = Fit::ShowAll;
+    SurfaceFormat surfaceFormat_;
     double frameInterval_ = 1.0 / 60;
     std::chrono::duration<double> simulatedTime_{0};
     Application* application_ = nullptr;

@@ -83,11 +83,6 @@ std::optional<InputEvent> inputOf(const SDL_Event& event, const Transform& toDes
     }
 }
 
-/// From a window's points, y down, to the design space.
-Transform windowToDesign(Size window, Size design) {
-    return {{design.width / window.width, 0}, {0, -design.height / window.height}, {0, design.height}};
-}
-
 /// With no display SDL falls back on a driver that shows nothing; that counts only when asked for.
 bool wouldRunUnseen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -188,7 +183,13 @@ Size Window::pointSize() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-Window::News Window::poll(Size designSize) {
+Transform Window::pointsToDesign(const Transform& toDesign) const {
+    const Size points = pointSize();
+    const Size pixels = pixelSize();
+    return toDesign * Transform{{pixels.width / points.width, 0}, {0, pixels.height / points.height}, {}};
+}
+
+Window::News Window::poll(const Transform& toDesign) {
     News news;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
@@ -200,7 +201,7 @@ Window::News Window::poll(Size designSize) {
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 news.minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
             }
-        } else if (auto input = inputOf(event, windowToDesign(pointSize(), designSize))) {
+        } else if (auto input = inputOf(event, pointsToDesign(toDesign))) {
             news.input.push_back(std::move(*input));
         }
     }
@@ -211,11 +212,11 @@ void Window::present() {
     SDL_GL_SwapWindow(handles_->window.get());
 }
 
-void Window::setTypingArea(const Rect& area, Size designSize) {
+void Window::setTypingArea(const Rect& area, const Transform& toDesign) {
     if (std::exchange(typingArea_, area) == area) {
         return;
     }
-    const Rect points = windowToDesign(pointSize(), designSize).inverse().apply(area);
+    const Rect points = pointsToDesign(toDesign).inverse().apply(area);
     const SDL_Rect rect{static_cast<int>(points.origin.x), static_cast<int>(points.origin.y),
                         static_cast<int>(points.size.width), static_cast<int>(points.size.height)};
     // Restarting makes the input method forget the word that the last box has already taken.

@@ -34,12 +34,13 @@ public:
     Window& operator=(const Window&) = delete;
 
     Size pixelSize() const;
-    News poll(Size designSize);
+    /// `toDesign` maps the drawable's pixels, from its top left, to the design space.
+    News poll(const Transform& toDesign);
     Renderer& renderer() { return *renderer_; }
     void present();
 
     /// Lets the input method compose beside this area of the design space.
-    void setTypingArea(const Rect& area, Size designSize);
+    void setTypingArea(const Rect& area, const Transform& toDesign);
     void setIcon(Image icon);
     void keepScreenOn(bool on);
     void showMessageBox(const std::string& text, const std::string& title);
@@ -51,6 +52,8 @@ private:
 
     bool create(const std::string& title, Size size, const SurfaceFormat& format);
     Size pointSize() const;
+    /// From the window's points, in which events come, through its pixels to the design space.
+    Transform pointsToDesign(const Transform& toDesign) const;
 
     std::unique_ptr<Handles> handles_;
     std::optional<Renderer> renderer_;

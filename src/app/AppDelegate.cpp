@@ -32,7 +32,7 @@ bool AppDelegate::onLaunched() {
         return false;
     }
     stage.setFrameInterval(1.0 / 60);
-    stage.setDesignSize(kDesignSize);
+    stage.setDesignSize(kDesignSize, engine::Fit::ExactFit);
     stage.keepScreenOn(true);
     stage.replaceScene(router().make(Screen::Loading));
     return true;

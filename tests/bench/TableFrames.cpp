@@ -78,7 +78,8 @@ void measureDrawing(const DrawList& list) {
         const auto start = Clock::now();
         int frames = 0;
         for (; millisecondsSince(start) < milliseconds; ++frames) {
-            window->renderer().draw(list, std::array{engine::Rect{{}, kDesignSize}}, window->pixelSize());
+            window->renderer().draw(list, std::array{engine::Rect{{}, kDesignSize}}, window->pixelSize(),
+                                    {{}, window->pixelSize()});
             window->present();
             glFinish();
         }

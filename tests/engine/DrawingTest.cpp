@@ -47,13 +47,34 @@ TEST_F(Drawing, AChildIsPlacedFromTheBottomLeftOfItsScaledParent) {
     EXPECT_EQ(child->worldBounds(), areaOf(kRed));
 }
 
-TEST_F(Drawing, TheDesignSpaceIsStretchedOverTheFrameWithItsClipping) {
+TEST_F(Drawing, TheDesignSpaceCoversTheFrameAsItsFitSaysWithItsClippingAndItsTouches) {
+    struct Case {
+        Fit fit;
+        Rect design;
+        Rect clipped;
+        /// Where the frame's top left and bottom right corners lie in the design space.
+        Vec2 topLeft;
+        Vec2 bottomRight;
+    };
+    const Case cases[] = {
+        {Fit::ExactFit, {{0, 0}, {400, 100}}, {{160, 40}, {40, 10}}, {0, kSide}, {kSide, 0}},
+        {Fit::ShowAll, {{150, 0}, {100, 100}}, {{190, 40}, {10, 10}}, {-300, kSide}, {kSide + 300, 0}},
+    };
+    addSquare(kWhite, {100, 100})->setScale(kSide / 40.0F);
     Sprite* sprite = addSquare(kBlue, {100, 100});
     sprite->setClipsChildren(true);
     sprite->addAt(Sprite::create(square(kRed)), {0, 0});
     stage.setFrameSize({400, 100});
 
-    EXPECT_EQ(areaOf(kRed), (Rect{{160, 40}, {40, 10}}));
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(wanted.fit == Fit::ShowAll ? "shown whole" : "stretched");
+        stage.setDesignSize({kSide, kSide}, wanted.fit);
+        EXPECT_EQ(stage.designArea(), wanted.design);
+        EXPECT_EQ(areaOf(kWhite), wanted.design) << "black bands beside it";
+        EXPECT_EQ(areaOf(kRed), wanted.clipped);
+        EXPECT_THAT(stage.frameToDesign().apply(Vec2{0, 0}), isNear(wanted.topLeft));
+        EXPECT_THAT(stage.frameToDesign().apply(Vec2{400, 100}), isNear(wanted.bottomRight));
+    }
 }
 
 TEST_F(Drawing, NegativeZIsBehindTheParentAndEqualZGoesByOrderOfAdding) {

@@ -20,6 +20,10 @@ inline std::ostream& operator<<(std::ostream& out, Vec2 point) {
     return out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+    return out << rect.size.width << " by " << rect.size.height << " at " << rect.origin;
+}
+
 }  // namespace engine
 
 namespace engine::test {
@@ -45,7 +49,7 @@ protected:
     using Words = std::vector<std::string>;
 
     StageTest() {
-        stage.setDesignSize({kSide, kSide});
+        stage.setDesignSize({kSide, kSide}, Fit::ShowAll);
         stage.replaceScene(make<Scene>());
         stage.step(0);
     }

@@ -5,6 +5,7 @@
 #include "desktop/FacebookStandIn.h"
 #include "desktop/StoreStandIn.h"
 #include "engine/core/Log.h"
+#include "engine/io/Image.h"
 #include "engine/io/Settings.h"
 #include "engine/platform/Plugins.h"
 #include "engine/stage/Stage.h"
@@ -34,12 +35,37 @@ private:
     const char* name_;
 };
 
-TEST(Start, RunsTheLoadingScreenInTheDesignSpaceWhateverTheWindow) {
+/// Whether a row of the picture, counted from its top, is black from end to end, as a band beside the
+/// design space would be.
+bool isBlackRow(const engine::Image& shot, int row) {
+    const auto start = shot.pixels.begin() + std::ptrdiff_t{4} * shot.width * row;
+    for (auto pixel = start; pixel != start + std::ptrdiff_t{4} * shot.width; pixel += 4) {
+        if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(Start, RunsTheLoadingScreenInTheDesignSpaceStretchedOverAWindowOfAnotherShape) {
     Player player({.frameSize = {800, 600}});
     player.launch();
     EXPECT_TRUE(router().is(&player.scene(), Screen::Loading));
-    EXPECT_EQ(engine::stage().designSize(), Size(1280, 720));
-    EXPECT_EQ(createApplication().surfaceFormat().stencil, 8);
+    engine::Stage& stage = engine::stage();
+    EXPECT_EQ(stage.designSize(), kDesignSize);
+
+    player.screenshot("loading-4-3");
+    const engine::Image shot = stage.screenshot();
+    ASSERT_EQ(shot.height, 600);
+    for (const int row : {0, 599}) {
+        EXPECT_FALSE(isBlackRow(shot, row)) << "a black band at row " << row;
+    }
+    const engine::Transform toDesign = stage.frameToDesign();
+    EXPECT_EQ(toDesign.apply(Vec2{0, 0}), Vec2(0, kDesignSize.height)) << "a touch at the top left";
+    EXPECT_EQ(toDesign.apply(Vec2{800, 600}), Vec2(kDesignSize.width, 0)) << "a touch at the bottom right";
+    EXPECT_EQ(
+        stage.surfaceFormat(),
+        (engine::SurfaceFormat{.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8}));
 }
 
 TEST(Start, StartsFacebookTheStoreAndPushInThatOrderBeforeAnyScene) {

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <filesystem>
 #include <numeric>
+#include <thread>
 
 #include "devtools/GMTest.h"
 #include "engine/audio/Audio.h"
@@ -60,12 +63,44 @@ TEST(TestScene, SkipsTheUpdateWithoutAManagerAndGivesUpAtTheFifthFailure) {
     EXPECT_TRUE(isUpdated());
 }
 
+/// Starts the update and lets it run until the sandbox holds its download of the pack's plist. Settling
+/// would wait for the update's end, so the frames are stepped here.
+GMTest& startHeldUpdate(Player& player) {
+    player.server().holdNext(kPackFile);
+    GMTest& scene = openWithManifest(player);
+    scene.startResEx();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (player.sandbox().traffic().webRequestsHeld == 0 && std::chrono::steady_clock::now() < deadline) {
+        engine::stage().step(0);
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(player.sandbox().traffic().webRequestsHeld, 1) << "the update never asked for " << kPackFile;
+    return scene;
+}
+
 TEST(TestScene, TheUpdateEndsWithTheScene) {
     Player player;
-    openWithManifest(player).startResEx();
-    player.open<GMBaseScene>();
+    // Kept, so that only the leaving can end the update.
+    const engine::Ref<GMTest> left(&startHeldUpdate(player));
+    GMCommon::replaceScene(left.get(), engine::create<GMBaseScene>());
+    player.stepFrame();
+    ASSERT_FALSE(player.isOn<GMTest>());
+
+    const std::size_t before = player.log().size();
+    player.server().releaseHeld();
     player.advance(1);
-    EXPECT_THAT(player.log(), Not(HasSubstr("Update finished.")));
+    EXPECT_THAT(player.log().substr(before), AllOf(Not(HasSubstr("Percent")), Not(HasSubstr("Update"))));
+    EXPECT_FALSE(std::filesystem::exists(engine::files::writableFolder() + "ResourceEx"));
+}
+
+TEST(TestScene, TheSameUpdateFinishesWhileTheSceneStays) {
+    Player player;
+    startHeldUpdate(player);
+    const std::size_t before = player.log().size();
+    player.server().releaseHeld();
+    player.advance(1);
+    EXPECT_THAT(player.log().substr(before), AllOf(HasSubstr("Percent"), HasSubstr("Update finished.")));
+    EXPECT_TRUE(isUpdated());
 }
 
 TEST(TestScene, BytesComeBackAsTheyWere) {
