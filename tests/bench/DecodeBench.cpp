@@ -48,10 +48,11 @@ void decodeMessage(benchmark::State& state, const std::string& frame) {
     }
 }
 
-BENCHMARK_CAPTURE(bareUnpack, discard, kDiscard);
-BENCHMARK_CAPTURE(decodeMessage, discard, kDiscard);
-BENCHMARK_CAPTURE(bareUnpack, deal, kDeal);
-BENCHMARK_CAPTURE(decodeMessage, deal, kDeal);
+// Their ratio is a figure of its own, so the median of several runs stands for each.
+BENCHMARK_CAPTURE(bareUnpack, discard, kDiscard)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(decodeMessage, discard, kDiscard)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(bareUnpack, deal, kDeal)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(decodeMessage, deal, kDeal)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace
 

@@ -24,7 +24,7 @@ void measureTable();
 void measureBuildTimes();
 void measureRealGame();
 
-/// CPU time of one iteration, by benchmark name.
+/// CPU time of one iteration, by benchmark name; the median where a benchmark is repeated.
 using Timings = std::map<std::string, double, std::less<>>;
 /// After the small benchmarks: decoding a frame against unpacking its bytes.
 void reportDecoding(const Timings& nanoseconds);
