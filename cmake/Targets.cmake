@@ -46,14 +46,21 @@ function(vedo_library target kind prefix)
   target_precompile_headers(${target} REUSE_FROM vedo_pch_${ARG_PRECOMPILED})
 endfunction()
 
-# vedo_tests(<libs>...): the current folder's GoogleTest program, labelled with the folder's name.
-# Every test runs in a process of its own.
+# vedo_tests([A_PROCESS_EACH] <libs>...): the current folder's GoogleTest program, labelled with the folder's
+# name. CTest runs every test in a process of its own. A program whose tests need that, as they use the
+# services, says A_PROCESS_EACH, and then runs one test or none: asked for more, it says how to run them.
 function(vedo_tests)
+  cmake_parse_arguments(ARG A_PROCESS_EACH "" "" ${ARGN})
+  set(libs ${ARG_UNPARSED_ARGUMENTS})
   get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   vedo_glob_sources(sources)
   add_executable(test-${label} ${sources})
-  target_link_libraries(test-${label} PRIVATE ${ARGN} fmt::fmt vedo_gtest)
-  if(vedo_test_support IN_LIST ARGN)
+  set(main vedo_gtest_main)
+  if(ARG_A_PROCESS_EACH)
+    set(main vedo_gtest_main_apart)
+  endif()
+  target_link_libraries(test-${label} PRIVATE ${libs} fmt::fmt vedo_gtest ${main})
+  if(vedo_test_support IN_LIST libs)
     target_precompile_headers(test-${label} REUSE_FROM vedo_pch_journeys)
   else()
     target_precompile_headers(test-${label} REUSE_FROM vedo_pch_tests)

@@ -28,11 +28,15 @@ MATCHER_P2(IsAt, x, y, "") {
 class ChanTest : public testing::Test {
 protected:
     ChanTest() {
+        // The services outlive a test when one program runs several, so each starts from a new player.
+        myData() = {};
         engine::log::setConsoleLevel(engine::log::Level::Error);
         stage.replaceScene(screen);
         loadSheet(kPathRes, kKeyRes);
         loadSheet(kPathCards, kKeyCards);
         loadSheet(kPathSelectGame, kKeySelectGame);
+        // The scene comes on in the next frame, and a sheet loaded by an earlier test needs none.
+        stage.step(0);
     }
 
     void pass(double seconds) {
