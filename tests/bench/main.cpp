@@ -11,10 +11,12 @@
 #include <thread>
 
 #include "Figures.h"
-#include "Program.h"
+#include "support/Program.h"
 
 namespace vedo::bench {
 namespace {
+
+using test::Program;
 
 void runSmallBenchmarks() {
     std::string name = "vedo-bench";
