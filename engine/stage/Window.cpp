@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/stage/MessageBox.h"
 
 namespace engine {
 namespace {
@@ -83,10 +84,14 @@ std::optional<InputEvent> inputOf(const SDL_Event& event, const Transform& toDes
     }
 }
 
+bool showsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// With no display SDL falls back on a driver that shows nothing; that counts only when asked for.
 bool wouldRunUnseen() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return showsNothing() && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 Size fittedToDesktop(Size size) {
@@ -238,7 +243,12 @@ void Window::keepScreenOn(bool on) {
 }
 
 void Window::showMessageBox(const std::string& text, const std::string& title) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), handles_->window.get());
+    // Nobody could see it, let alone confirm it.
+    if (showsNothing()) {
+        return;
+    }
+    showBlockingBox(*handles_->window, text, title);
+    SDL_GL_MakeCurrent(handles_->window.get(), handles_->context.get());
 }
 
 std::string Window::clipboard() const {

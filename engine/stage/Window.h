@@ -43,6 +43,7 @@ public:
     void setTypingArea(const Rect& area, const Transform& toDesign);
     void setIcon(Image icon);
     void keepScreenOn(bool on);
+    /// Until it is confirmed or closed, or the program is asked to end.
     void showMessageBox(const std::string& text, const std::string& title);
     std::string clipboard() const;
     void setClipboard(const std::string& text);

@@ -3,13 +3,14 @@
 #include <thread>
 
 #include "Figures.h"
-#include "Program.h"
 #include "support/PlayerWorld.h"
+#include "support/Program.h"
 
 namespace vedo::bench {
 namespace {
 
 using namespace std::chrono_literals;
+using test::Program;
 
 constexpr auto kSceneShows = "The scene is on the screen";
 constexpr double kBarMilliseconds = 3000;

@@ -11,10 +11,12 @@
 #include <thread>
 
 #include "Figures.h"
-#include "Program.h"
+#include "support/Program.h"
 
 namespace vedo::bench {
 namespace {
+
+using test::Program;
 
 /// Prints as usual, and keeps the times for the figures that compare two benchmarks.
 class Recorder : public benchmark::ConsoleReporter {

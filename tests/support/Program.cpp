@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "support/Program.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -11,9 +11,10 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
-namespace vedo::bench {
+namespace vedo::test {
 
 Program::Program(std::vector<std::string> command) : name_(command.front()) {
     std::array<int, 2> ends{};
@@ -44,7 +45,10 @@ Program::Program(std::vector<std::string> command) : name_(command.front()) {
 Program::~Program() {
     if (id_ != 0) {
         ::kill(id_, SIGTERM);
-        awaitExit();
+        if (!awaitExitFor(std::chrono::seconds(10))) {
+            ::kill(id_, SIGKILL);
+            awaitExit();
+        }
     }
     ::close(output_);
 }
@@ -79,6 +83,22 @@ void Program::awaitExit() {
     ::waitpid(std::exchange(id_, 0), nullptr, 0);
 }
 
+std::optional<int> Program::awaitExitFor(std::chrono::milliseconds patience) {
+    if (id_ == 0) {
+        throw std::logic_error(name_ + " has ended already");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (int status = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        if (::waitpid(id_, &status, WNOHANG) == id_) {
+            id_ = 0;
+            return status;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+    }
+}
+
 double Program::cpuSeconds() const {
     clockid_t clock = 0;
     timespec time{};
@@ -99,4 +119,4 @@ Program::Memory Program::memory() const {
     return memory;
 }
 
-}  // namespace vedo::bench
+}  // namespace vedo::test

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace vedo::bench {
+namespace vedo::test {
 
-/// Another program, which runs until this is destroyed. What goes wrong throws std::runtime_error.
+/// Another program, which runs until this is destroyed, then is asked to end and killed if it will not.
+/// What goes wrong throws std::runtime_error.
 class Program {
 public:
     explicit Program(std::vector<std::string> command);
@@ -21,6 +22,11 @@ public:
     std::string await(const std::string& part);
     std::optional<std::string> awaitFor(const std::string& part, std::chrono::milliseconds patience);
     void awaitExit();
+    /// Its status as waitpid gives it, unless it is still running then.
+    std::optional<int> awaitExitFor(std::chrono::milliseconds patience);
+
+    /// 0 once it has ended.
+    pid_t id() const { return id_; }
 
     /// Of all its threads.
     double cpuSeconds() const;
@@ -39,4 +45,4 @@ private:
     std::string unread_;
 };
 
-}  // namespace vedo::bench
+}  // namespace vedo::test
