@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/Handle.h"
 
 namespace engine {
 namespace {
@@ -31,19 +32,8 @@ constexpr SDL_Color kButton{226, 226, 226, 255};
 constexpr SDL_Color kButtonHovered{208, 222, 242, 255};
 constexpr SDL_Color kButtonPressed{178, 198, 228, 255};
 
-template <auto release>
-struct Releaser {
-    template <class Thing>
-    void operator()(Thing* thing) const {
-        release(thing);
-    }
-};
-
-template <class Thing, auto release>
-using Owned = std::unique_ptr<Thing, Releaser<release>>;
-
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-using Picture = Owned<SDL_Texture, SDL_DestroyTexture>;
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+using Picture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 struct TtfLibrary {
     TtfLibrary() : started(TTF_Init() == 0) {}
@@ -101,7 +91,7 @@ SDL_Rect centred(const SDL_Rect& size, const SDL_Rect& within) {
 class Box {
 public:
     Box(SDL_Window& owner, const std::string& text, const std::string& title) : owner_(owner) {
-        const Owned<TTF_Font, TTF_CloseFont> font = openFont();
+        const Handle<TTF_Font, TTF_CloseFont> font = openFont();
         const Surface lines = letter(font.get(), text);
         const Surface ok = letter(font.get(), "OK");
         layout_ = layOut(sizeOf(lines));
@@ -154,9 +144,9 @@ public:
     }
 
 private:
-    static Owned<TTF_Font, TTF_CloseFont> openFont() {
+    static Handle<TTF_Font, TTF_CloseFont> openFont() {
         const auto path = files::find(kFont);
-        Owned<TTF_Font, TTF_CloseFont> font(path ? TTF_OpenFont(path->c_str(), kFontSize) : nullptr);
+        Handle<TTF_Font, TTF_CloseFont> font(path ? TTF_OpenFont(path->c_str(), kFontSize) : nullptr);
         if (!font) {
             log::error("The message box has no font {}", kFont);
             return font;
@@ -279,8 +269,8 @@ private:
 
     SDL_Window& owner_;
     TtfLibrary ttf_;
-    Owned<SDL_Window, SDL_DestroyWindow> window_;
-    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Picture text_;
     Picture label_;
     SDL_Rect labelSize_{};
