@@ -46,11 +46,12 @@ function(vedo_library target kind prefix)
   target_precompile_headers(${target} REUSE_FROM vedo_pch_${ARG_PRECOMPILED})
 endfunction()
 
-# vedo_tests([A_PROCESS_EACH] <libs>...): the current folder's GoogleTest program, labelled with the folder's
-# name. CTest runs every test in a process of its own. A program whose tests need that, as they use the
-# services, says A_PROCESS_EACH, and then runs one test or none: asked for more, it says how to run them.
+# vedo_tests([A_PROCESS_EACH | ALSO_WHOLE] <libs>...): the current folder's GoogleTest program, labelled with
+# the folder's name. CTest runs every test in a process of its own. A program whose tests need that, as they
+# use the services, says A_PROCESS_EACH, and then runs one test or none: asked for more, it says how to run
+# them. One that says ALSO_WHOLE is run once more whole, in a shuffled order, so that no test leans on another.
 function(vedo_tests)
-  cmake_parse_arguments(ARG A_PROCESS_EACH "" "" ${ARGN})
+  cmake_parse_arguments(ARG "A_PROCESS_EACH;ALSO_WHOLE" "" "" ${ARGN})
   set(libs ${ARG_UNPARSED_ARGUMENTS})
   get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   vedo_glob_sources(sources)
@@ -68,4 +69,9 @@ function(vedo_tests)
   gtest_discover_tests(test-${label} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${label}.
                        NO_PRETTY_VALUES PROPERTIES LABELS ${label} TIMEOUT 300
                        ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-suppressions.txt)
+  if(ARG_ALSO_WHOLE)
+    add_test(NAME ${label}.AllInOneProcessInAnyOrder COMMAND test-${label} --gtest_shuffle)
+    set_tests_properties(${label}.AllInOneProcessInAnyOrder PROPERTIES LABELS ${label} TIMEOUT 300
+                         ENVIRONMENT TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-suppressions.txt)
+  endif()
 endfunction()

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/TtfLibrary.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -13,13 +14,6 @@ constexpr int kMeasuringSize = 1024;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct TtfLibrary {
-    TtfLibrary() { TTF_Init(); }
-    ~TtfLibrary() { TTF_Quit(); }
-    TtfLibrary(const TtfLibrary&) = delete;
-    TtfLibrary& operator=(const TtfLibrary&) = delete;
-};
 
 Face openFace(const std::string& bytes, int size) {
     Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size),

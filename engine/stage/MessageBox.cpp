@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/TtfLibrary.h"
 #include "engine/io/Files.h"
 #include "engine/io/Handle.h"
 
@@ -34,19 +35,6 @@ constexpr SDL_Color kButtonPressed{178, 198, 228, 255};
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 using Picture = Handle<SDL_Texture, SDL_DestroyTexture>;
-
-struct TtfLibrary {
-    TtfLibrary() : started(TTF_Init() == 0) {}
-    ~TtfLibrary() {
-        if (started) {
-            TTF_Quit();
-        }
-    }
-    TtfLibrary(const TtfLibrary&) = delete;
-    TtfLibrary& operator=(const TtfLibrary&) = delete;
-
-    bool started;
-};
 
 /// Without a font, or for an empty text, there is none.
 Surface letter(TTF_Font* font, const std::string& text) {
@@ -135,7 +123,7 @@ public:
             if (SDL_WaitEventTimeout(&event, kLongestWaitMs) == 0) {
                 continue;
             }
-            // To the end of what has come, which leaves SDL no mark in the queue where polling is to stop.
+            // Then whatever else is waiting, so that a burst of mouse motion costs one drawing.
             for (redraw = handle(event); SDL_PollEvent(&event) != 0;) {
                 redraw = handle(event) || redraw;
             }

@@ -97,7 +97,8 @@ void Stage::pollWindow(bool& minimised) {
     if (!window_) {
         return;
     }
-    Window::News news = window_->poll(frameToDesign());
+    // Input that comes with a change of the window's size is mapped by the new size.
+    Window::News news = window_->poll([this](Size frame) { return frameToDesignOf(frame); });
     for (auto& event : news.input) {
         post(std::move(event));
     }
@@ -204,8 +205,7 @@ void Stage::setDesignSize(Size size, Fit fit) {
     mustRedraw_ = true;
 }
 
-Rect Stage::designArea() const {
-    const Size frame = frameSize();
+Rect Stage::designAreaOf(Size frame) const {
     if (fit_ == Fit::ExactFit || designSize_.width <= 0 || designSize_.height <= 0) {
         return {{}, frame};
     }
@@ -216,12 +216,10 @@ Rect Stage::designArea() const {
     return {{std::floor((frame.width - size.width) / 2), std::floor((frame.height - size.height) / 2)}, size};
 }
 
-Transform Stage::frameToDesign() const {
-    const Rect area = designArea();
+Transform Stage::frameToDesignOf(Size frame) const {
+    const Rect area = designAreaOf(frame);
     const Vec2 scale{designSize_.width / area.size.width, designSize_.height / area.size.height};
-    return {{scale.x, 0},
-            {0, -scale.y},
-            {-area.left() * scale.x, (frameSize().height - area.bottom()) * scale.y}};
+    return {{scale.x, 0}, {0, -scale.y}, {-area.left() * scale.x, (frame.height - area.bottom()) * scale.y}};
 }
 
 void Stage::setFrameSize(Size size) {

@@ -88,9 +88,9 @@ public:
     Size designSize() const { return designSize_; }
     void setDesignSize(Size size, Fit fit);
     /// The part of the frame that the design space is drawn on, in pixels from the frame's bottom left.
-    Rect designArea() const;
+    Rect designArea() const { return designAreaOf(frameSize()); }
     /// From a point of the frame, in pixels from its top left as a window counts them, to the design space.
-    Transform frameToDesign() const;
+    Transform frameToDesign() const { return frameToDesignOf(frameSize()); }
     /// The real size in pixels.
     Size frameSize() const { return options_.frameSize; }
     /// For a window's own report, and for a headless stage.
@@ -126,6 +126,8 @@ private:
     void leaveScene();
     void pollWindow(bool& minimised);
     Window* windowForDrawing();
+    Rect designAreaOf(Size frame) const;
+    Transform frameToDesignOf(Size frame) const;
 
     StageOptions options_;
     Size designSize_;

@@ -194,7 +194,10 @@ Transform Window::pointsToDesign(const Transform& toDesign) const {
     return toDesign * Transform{{pixels.width / points.width, 0}, {0, pixels.height / points.height}, {}};
 }
 
-Window::News Window::poll(const Transform& toDesign) {
+Window::News Window::poll(const std::function<Transform(Size pixels)>& frameToDesign) {
+    // The sizes are those of the events waiting, once they are in.
+    SDL_PumpEvents();
+    const Transform toDesign = pointsToDesign(frameToDesign(pixelSize()));
     News news;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
@@ -206,7 +209,7 @@ Window::News Window::poll(const Transform& toDesign) {
                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 news.minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
             }
-        } else if (auto input = inputOf(event, pointsToDesign(toDesign))) {
+        } else if (auto input = inputOf(event, toDesign)) {
             news.input.push_back(std::move(*input));
         }
     }

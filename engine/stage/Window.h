@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ public:
 
     Size pixelSize() const;
     /// `toDesign` maps the drawable's pixels, from its top left, to the design space.
-    News poll(const Transform& toDesign);
+    /// Maps input by what the frame of its pixel size is in the design space.
+    News poll(const std::function<Transform(Size pixels)>& frameToDesign);
     Renderer& renderer() { return *renderer_; }
     void present();
 

@@ -38,7 +38,8 @@ private:
         const std::string label = name.substr(name.find('-') + 1);
         std::fprintf(stderr,
                      "%s runs one test to a process, and %d were selected: run them with "
-                     "ctest --test-dir %s -L '^%s$', or one with %s --gtest_filter=Suite.Name\n",
+                     "ctest --test-dir %s -L '^%s$' (or -R and a pattern for some), or one with %s "
+                     "--gtest_filter=Suite.Name\n",
                      name.c_str(), unit.test_to_run_count(), program_.parent_path().parent_path().c_str(),
                      label.c_str(), program_.c_str());
         std::exit(EXIT_FAILURE);
