@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
 #include <array>
@@ -18,6 +19,8 @@ using asio::ip::tcp;
 
 constexpr std::size_t kLongestRequest = 64 * 1024;
 constexpr std::size_t kMostUnsentFrames = 10'000;
+/// After a failed accept, mostly for want of descriptors: at once would only fail again, on a full core.
+constexpr auto kAcceptPause = std::chrono::milliseconds(250);
 
 class SocketLink : public Link, public std::enable_shared_from_this<SocketLink> {
 public:
@@ -123,11 +126,17 @@ struct FrameServer::Parts {
 
     void accept() {
         acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
-            if (!error) {
-                const auto link = std::make_shared<SocketLink>(std::move(socket), handlers);
-                handlers.opened(link);
-                link->readFrame();
+            if (error == asio::error::operation_aborted) {
+                return;
             }
+            if (error) {
+                pause.expires_after(kAcceptPause);
+                pause.async_wait([this](std::error_code) { accept(); });
+                return;
+            }
+            const auto link = std::make_shared<SocketLink>(std::move(socket), handlers);
+            handlers.opened(link);
+            link->readFrame();
             accept();
         });
     }
@@ -135,6 +144,7 @@ struct FrameServer::Parts {
     Handlers handlers;
     asio::io_context context;
     tcp::acceptor acceptor;
+    asio::steady_timer pause{context};
     const int port = acceptor.local_endpoint().port();
     std::thread thread;
 };
