@@ -21,6 +21,8 @@ constexpr std::size_t kLongestRequest = 64 * 1024;
 constexpr std::size_t kMostUnsentFrames = 10'000;
 /// After a failed accept, mostly for want of descriptors: at once would only fail again, on a full core.
 constexpr auto kAcceptPause = std::chrono::milliseconds(250);
+/// How long a closing link waits for the other side to close, which an honest client does at once.
+constexpr auto kLongestGoodbye = std::chrono::seconds(2);
 
 class SocketLink : public Link, public std::enable_shared_from_this<SocketLink> {
 public:
@@ -86,7 +88,11 @@ private:
     void writeNext() {
         if (unsent_.front().empty()) {
             // Reading goes on: closing over unread bytes would reset the link and lose the last frames.
+            // But not for ever, or a client that never closes would keep the descriptor.
             socket_.shutdown(tcp::socket::shutdown_send, ignored_);
+            goodbye_.expires_after(kLongestGoodbye);
+            goodbye_.async_wait(
+                [this, self = shared_from_this()](std::error_code) { socket_.close(ignored_); });
             return;
         }
         asio::async_write(socket_, asio::buffer(unsent_.front()),
@@ -104,6 +110,7 @@ private:
     std::array<unsigned char, 4> header_{};
     std::string payload_;
     std::deque<std::string> unsent_;
+    asio::steady_timer goodbye_{executor_};
     std::error_code ignored_;
 };
 
