@@ -52,13 +52,21 @@ double peakMemory(const Program& program) {
     throw std::runtime_error("no VmHWM");
 }
 
-/// Those below `limit`, which are all that the limit counts.
-int descriptorsBelow(const Program& program, int limit) {
-    int count = 0;
+/// What those below `limit` lead to, as "socket:[…]"; the limit counts only these.
+std::vector<std::string> descriptorsBelow(const Program& program, int limit) {
+    std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(fmt::format("/proc/{}/fd", program.id()))) {
-        count += std::stoi(entry.path().filename().string()) < limit ? 1 : 0;
+        std::error_code gone;
+        if (std::stoi(entry.path().filename().string()) < limit) {
+            found.push_back(fs::read_symlink(entry.path(), gone).string());
+        }
     }
-    return count;
+    return found;
+}
+
+long socketsAmong(const std::vector<std::string>& descriptors) {
+    return std::count_if(descriptors.begin(), descriptors.end(),
+                         [](const std::string& each) { return each.starts_with("socket:"); });
 }
 
 TEST(TheProgram, RefusesWhatItCannotUseWithTheReason) {
@@ -160,9 +168,8 @@ TEST(TheProgram, IdleLinksThatTakeEveryDescriptorNeitherSpinNorStay) {
     ASSERT_EQ(prlimit(program.id(), RLIMIT_NOFILE, nullptr, &limit), 0);
     limit.rlim_cur = kLimit;
     ASSERT_EQ(prlimit(program.id(), RLIMIT_NOFILE, &limit, nullptr), 0);
-    // The web service waits in accept(), which holds a number of its own that /proc does not show.
-    const int room = kLimit - 1 - descriptorsBelow(program, kLimit);
-    ASSERT_GT(room, kIdleLinks - room) << "those left waiting must not fill it again";
+    // Its listening sockets; files come and go.
+    const long listening = socketsAmong(descriptorsBelow(program, kLimit));
 
     // The kernel completes connections that the program cannot accept, so they wait in its backlog.
     const auto opened = std::chrono::steady_clock::now();
@@ -171,7 +178,11 @@ TEST(TheProgram, IdleLinksThatTakeEveryDescriptorNeitherSpinNorStay) {
         idle.push_back(std::make_unique<WireClient>(started.gamePort));
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_EQ(descriptorsBelow(program, kLimit), kLimit - 1);
+    const auto full = descriptorsBelow(program, kLimit);
+    // The web service's thread waiting in accept() may hold a number that /proc does not show.
+    EXPECT_GE(full.size(), kLimit - 1U);
+    const long accepted = socketsAmong(full) - listening;
+    ASSERT_GT(accepted, kIdleLinks - accepted) << "those left waiting must not fill it again";
 
     const double cpuBefore = program.cpuSeconds();
     std::this_thread::sleep_for(std::chrono::seconds(4));
@@ -186,7 +197,7 @@ TEST(TheProgram, IdleLinksThatTakeEveryDescriptorNeitherSpinNorStay) {
     // Thirty seconds to log in, and two for the other side to close.
     std::this_thread::sleep_until(opened + std::chrono::seconds(35));
     // Those that waited are accepted in their place, and have a while yet.
-    EXPECT_EQ(closedCount(), room);
+    EXPECT_EQ(closedCount(), accepted);
 
     const Value pass = webLogin(started.webHost, "demo01");
     WireClient player(started.gamePort);
