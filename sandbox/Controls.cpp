@@ -252,6 +252,11 @@ std::string Controls::lastOneTimeCode() const {
     return world_.web.identity().lastCode();
 }
 
+std::size_t Controls::tokensKept() const {
+    const Lock lock(world_.mutex);
+    return world_.web.tokens().count();
+}
+
 std::string Controls::lastCaptchaText() const {
     const Lock lock(world_.mutex);
     return world_.web.identity().lastCaptcha();

@@ -116,6 +116,8 @@ public:
     void editAnswers(AnswerEditor editor);
     std::string lastOneTimeCode() const;
     std::string lastCaptchaText() const;
+    /// Access and refresh tokens that the web service remembers.
+    std::size_t tokensKept() const;
 
 private:
     World& world_;

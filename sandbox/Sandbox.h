@@ -24,11 +24,15 @@ struct Traffic {
     int webRequestsHeld = 0;          ///< Parked by Controls::holdNext; not in flight.
 };
 
+/// Throws std::runtime_error, saying what is wrong, unless a sandbox can start from that data. Empty
+/// stands for the built-in data, as in `Options`.
+void checkData(const std::string& json);
+
 /// A local web service and two game servers on loopback ports, served by threads of their own.
 /// Time stands still between calls of advance(). Every member may be called from any thread.
 class Sandbox {
 public:
-    /// Listens on return. Throws std::runtime_error when the port is taken or the data is not JSON.
+    /// Listens on return. Throws std::runtime_error when the port is taken or checkData() refuses the data.
     explicit Sandbox(Options options = {});
     ~Sandbox();
 

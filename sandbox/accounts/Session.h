@@ -4,6 +4,7 @@
 
 #include "sandbox/accounts/Account.h"
 #include "sandbox/accounts/Protocol.h"
+#include "sandbox/base/Clock.h"
 #include "sandbox/transport/Link.h"
 
 namespace sandbox {
@@ -25,6 +26,8 @@ public:
     bool followsJackpot = true;
     bool silent = false;
     std::uint64_t framesHandled = 0, framesSent = 0;
+    /// Runs from the opening until the login.
+    std::optional<Timer> loginDeadline;
 
 private:
     std::shared_ptr<Link> link_;

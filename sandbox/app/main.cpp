@@ -34,18 +34,35 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
-std::int64_t numberUpTo(std::int64_t most, std::string_view option, std::string_view text) {
-    const auto number = sandbox::parseInteger(text);
+/// The command line itself is wrong: the usage follows the message, and the exit status is 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::int64_t numberUpTo(std::int64_t most, std::string_view option, std::optional<std::string_view> text) {
+    const auto number = text ? sandbox::parseInteger(*text) : std::nullopt;
     if (!number || *number < 0 || *number > most) {
-        throw std::runtime_error(fmt::format("{} takes a number from 0 to {}", option, most));
+        throw UsageError(fmt::format("{} needs a number from 0 to {}", option, most));
     }
     return *number;
 }
 
-std::string readFile(const std::string& path) {
-    std::ostringstream text;
-    if (!(text << std::ifstream(path).rdbuf())) {
+/// Checked here, so that the message can name the file.
+std::string readData(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path)) {
         throw std::runtime_error(fmt::format("cannot read \"{}\"", path));
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        // Empty data would stand for the built-in data.
+        if (text.view().empty()) {
+            throw std::runtime_error("the data file is empty");
+        }
+        sandbox::checkData(text.str());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
     }
     return text.str();
 }
@@ -66,7 +83,12 @@ std::optional<sandbox::Options> parseOptions(std::span<char*> arguments) {
 
     for (std::size_t next = 1; next < arguments.size();) {
         const std::string_view option = arguments[next++];
-        const auto value = [&] { return next < arguments.size() ? arguments[next++] : ""; };
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (next < arguments.size()) {
+                return arguments[next++];
+            }
+            return std::nullopt;
+        };
         if (option == "--port") {
             options.port = static_cast<int>(numberUpTo(65535, option, value()));
         } else if (option == "--seed") {
@@ -74,11 +96,15 @@ std::optional<sandbox::Options> parseOptions(std::span<char*> arguments) {
         } else if (option == "--basic") {
             options.switches.basicMode = true;
         } else if (option == "--data") {
-            options.data = readFile(value());
+            const auto path = value();
+            if (!path || path->empty()) {
+                throw UsageError("--data needs a file, in the form of sandbox/data/world.json");
+            }
+            options.data = readData(std::string(*path));
         } else if (option == "--help") {
             return std::nullopt;
         } else {
-            throw std::runtime_error(fmt::format("unknown option \"{}\"; try --help", option));
+            throw UsageError(fmt::format("unknown option \"{}\"", option));
         }
     }
     return options;
@@ -110,6 +136,9 @@ int main(int argc, char** argv) {
             fmt::print("{}", kUsage);
         }
         return 0;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "vedo-sandbox: {}\n\n{}", error.what(), kUsage);
+        return 2;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vedo-sandbox: {}\n", error.what());
         return 1;

@@ -8,7 +8,8 @@ namespace sandbox {
 constexpr int kMaxNesting = 16;
 
 std::string toJson(const Value& value);
-std::optional<Value> fromJson(std::string_view text);
+/// Nothing when the text is not JSON or nests too deeply; then `whyNot` learns what and where.
+std::optional<Value> fromJson(std::string_view text, std::string* whyNot = nullptr);
 
 std::string toMsgPack(const Value& value);
 std::optional<Value> fromMsgPack(std::string_view bytes);

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "sandbox/base/Codec.h"
@@ -89,14 +92,28 @@ std::string toJson(const Value& value) {
     return {buffer.GetString(), buffer.GetSize()};
 }
 
-std::optional<Value> fromJson(std::string_view text) {
+std::optional<Value> fromJson(std::string_view text, std::string* whyNot) {
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str()).HasParseError()) {
+    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) {
+        if (whyNot) {
+            const std::size_t offset = std::min(document.GetErrorOffset(), text.size());
+            const std::string_view before = text.substr(0, offset);
+            std::string what = rapidjson::GetParseError_En(document.GetParseError());
+            if (what.ends_with('.')) {
+                what.pop_back();
+            }
+            *whyNot = fmt::format("{} at offset {} (line {}, column {})", what, offset,
+                                  std::count(before.begin(), before.end(), '\n') + 1,
+                                  offset - (before.find_last_of('\n') + 1) + 1);
+        }
         return std::nullopt;
     }
     try {
         return read(document, 0);
     } catch (const std::length_error&) {
+        if (whyNot) {
+            *whyNot = fmt::format("it nests deeper than {} levels", kMaxNesting);
+        }
         return std::nullopt;
     }
 }

@@ -9,6 +9,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kLoggedInElsewhere = 4;
+/// A client logs in as soon as it is connected; links that never do would pile up, a descriptor each.
+constexpr Millis kTimeToLogIn = 30s;
 
 const char* textOf(JoinRefusal refusal) {
     switch (refusal) {
@@ -38,7 +40,9 @@ GameService::GameService(const Value& data, House& house)
 
 void GameService::opened(std::shared_ptr<Link> link, int serverId) {
     ++linksAccepted_;
-    sessions_.emplace_back(std::move(link), serverId).silent = silent_;
+    Session& session = sessions_.emplace_back(std::move(link), serverId);
+    session.silent = silent_;
+    session.loginDeadline.emplace(house_.clock).start(kTimeToLogIn, [this, &session] { drop(session); });
 }
 
 std::optional<Value> GameService::received(Link& link, const std::string& payload) {
@@ -137,6 +141,7 @@ bool GameService::login(Session& session, const Value& request) {
         account->table->lose(*account);
     }
     session.account = account;
+    session.loginDeadline.reset();
     account->session = &session;
 
     session.send(type::kLogin, {true, 0, account->userName, kZoneName, ""});

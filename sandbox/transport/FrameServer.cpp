@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
 #include <array>
@@ -18,6 +19,10 @@ using asio::ip::tcp;
 
 constexpr std::size_t kLongestRequest = 64 * 1024;
 constexpr std::size_t kMostUnsentFrames = 10'000;
+/// After a failed accept, mostly for want of descriptors: at once would only fail again, on a full core.
+constexpr auto kAcceptPause = std::chrono::milliseconds(250);
+/// How long a closing link waits for the other side to close, which an honest client does at once.
+constexpr auto kLongestGoodbye = std::chrono::seconds(2);
 
 class SocketLink : public Link, public std::enable_shared_from_this<SocketLink> {
 public:
@@ -83,7 +88,11 @@ private:
     void writeNext() {
         if (unsent_.front().empty()) {
             // Reading goes on: closing over unread bytes would reset the link and lose the last frames.
+            // But not for ever, or a client that never closes would keep the descriptor.
             socket_.shutdown(tcp::socket::shutdown_send, ignored_);
+            goodbye_.expires_after(kLongestGoodbye);
+            goodbye_.async_wait(
+                [this, self = shared_from_this()](std::error_code) { socket_.close(ignored_); });
             return;
         }
         asio::async_write(socket_, asio::buffer(unsent_.front()),
@@ -101,6 +110,7 @@ private:
     std::array<unsigned char, 4> header_{};
     std::string payload_;
     std::deque<std::string> unsent_;
+    asio::steady_timer goodbye_{executor_};
     std::error_code ignored_;
 };
 
@@ -123,11 +133,17 @@ struct FrameServer::Parts {
 
     void accept() {
         acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
-            if (!error) {
-                const auto link = std::make_shared<SocketLink>(std::move(socket), handlers);
-                handlers.opened(link);
-                link->readFrame();
+            if (error == asio::error::operation_aborted) {
+                return;
             }
+            if (error) {
+                pause.expires_after(kAcceptPause);
+                pause.async_wait([this](std::error_code) { accept(); });
+                return;
+            }
+            const auto link = std::make_shared<SocketLink>(std::move(socket), handlers);
+            handlers.opened(link);
+            link->readFrame();
             accept();
         });
     }
@@ -135,6 +151,7 @@ struct FrameServer::Parts {
     Handlers handlers;
     asio::io_context context;
     tcp::acceptor acceptor;
+    asio::steady_timer pause{context};
     const int port = acceptor.local_endpoint().port();
     std::thread thread;
 };

@@ -3,11 +3,43 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestBody = 64 * 1024;
+/// More parts than this are no honest download's; each could ask for the whole body again.
+constexpr std::size_t kMostRanges = 4;
+
+/// Whether the library may cut the body by these ranges, which it would do after the handler, one copy
+/// per range. Overlapping ones, or too many, would multiply the answer; one range costs a body at most.
+bool isSafeToCut(httplib::Ranges ranges, std::size_t bodySize) {
+    if (ranges.size() <= 1) {
+        return true;
+    }
+    if (ranges.size() > kMostRanges) {
+        return false;
+    }
+    const auto size = static_cast<ssize_t>(bodySize);
+    for (auto& [first, last] : ranges) {
+        // As the library reads them: "-n" is the last n bytes, "n-" runs to the end.
+        if (first < 0) {
+            first = std::max<ssize_t>(0, size - last);
+            last = size - 1;
+        } else if (last < 0 || last >= size) {
+            last = size - 1;
+        }
+        if (first > last) {
+            return false;
+        }
+    }
+    std::sort(ranges.begin(), ranges.end());
+    return std::adjacent_find(ranges.begin(), ranges.end(), [](const auto& one, const auto& next) {
+               return next.first <= one.second;
+           }) == ranges.end();
+}
 
 }  // namespace
 
@@ -60,7 +92,14 @@ void HttpServer::start(std::function<HttpResponse(const HttpRequest&)> handler) 
                                              {request.params.begin(), request.params.end()},
                                              request.get_header_value("Authorization"),
                                              request.body});
-        response.status = answer.code;
+        if (!isSafeToCut(request.ranges, answer.body.size())) {
+            // An empty body is left alone by the library, ranges or not.
+            response.status = 416;
+            response.set_header("Content-Range", fmt::format("bytes */{}", answer.body.size()));
+            return;
+        }
+        // Where the ranges are out of the body, the library makes it a 416 itself.
+        response.status = answer.code == 200 && !request.ranges.empty() ? 206 : answer.code;
         response.set_content(answer.body, answer.contentType);
     };
     httplib::Server& server = parts_->server;

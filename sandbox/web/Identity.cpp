@@ -199,10 +199,11 @@ Value Identity::sendCode(const std::string& key, const std::string& phone) {
 
 Value Identity::admit(Account& account) {
     const Accounts::Pass pass = accounts_.issuePass(account);
+    const Tokens::Pair tokens = tokens_.grant(account);
     return success(Map{{"signature", pass.signature},
                        {"info", pass.info},
-                       {"accessToken", tokens_.issueAccess(account)},
-                       {"refreshToken", tokens_.issueRefresh(account)}});
+                       {"accessToken", tokens.access},
+                       {"refreshToken", tokens.refresh}});
 }
 
 Value Identity::activatePhone(Account& account, const std::string& phone) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "WireClient.h"
 #include "sandbox/base/Random.h"
 
@@ -53,6 +55,33 @@ TEST(GameServer, MalformedFramesCloseTheLink) {
     boaster.sendRaw("\x7f\xff\xff\xff");
     boaster.readToEnd();
     EXPECT_FALSE(stranger.catchUp()) << "not even a ping before the login";
+}
+
+TEST(GameServer, ALinkWithoutALoginIsClosedAfterThirtySeconds) {
+    Sandbox box;
+    // The servers accept on threads of their own, and the time to log in runs from then.
+    const auto awaitAccepted = [&](std::uint64_t count) {
+        while (box.traffic().linksAccepted < count) {
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    WireClient player(box, "demo01");
+    WireClient early(box, 1), late(box, 2);
+    awaitAccepted(3);
+    box.advance(29s);
+    WireClient latest(box, 1);
+    awaitAccepted(4);
+    const Value pass = webLogin(box, "demo02");
+    late.sendLogin("demo02", toJson(pass["info"]), pass["signature"].text());
+    EXPECT_TRUE(late.catchUp());
+    EXPECT_FALSE(early.isClosed());
+
+    box.advance(1s);
+    early.readToEnd();
+    EXPECT_TRUE(player.catchUp());
+    EXPECT_TRUE(late.catchUp());
+    EXPECT_FALSE(latest.isClosed());
+    EXPECT_EQ(box.traffic().openLinks.size(), 3U);
 }
 
 TEST(GameServer, TheLobbyListsRoomsOfBothServersAndMindsTheBalance) {

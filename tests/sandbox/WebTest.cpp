@@ -129,6 +129,35 @@ TEST_F(Web, TokensExpireAndAreRefreshed) {
     EXPECT_TRUE(ok("/pay?command=sdmqt&code=TETVUIVE"));
 }
 
+TEST_F(Web, TokensAreForgottenOnceExpiredOrReplacedByANewLogin) {
+    const auto refreshed = [&](const Value& login) {
+        return data("/id?command=refreshToken&refreshToken=" + login["refreshToken"].text())["accessToken"]
+            .text();
+    };
+    const Value first = webLogin(box, "demo01");
+    const Value other = webLogin(box, "demo02");
+    const Value second = webLogin(box, "demo01");
+    EXPECT_EQ(controls.tokensKept(), 4U);
+    token = first["accessToken"].text();
+    EXPECT_EQ(status("/sa?command=fetchInbox"), 401);
+    EXPECT_EQ(refreshed(first), "");
+    for (const Value& login : {other, second}) {
+        token = login["accessToken"].text();
+        EXPECT_TRUE(ok("/sa?command=fetchInbox"));
+    }
+    EXPECT_NE(refreshed(other), "");
+    EXPECT_EQ(controls.tokensKept(), 5U);
+
+    // The refresh tokens stay; a forgotten access token still reads as expired, so that it is refreshed.
+    box.advance(30min);
+    EXPECT_EQ(controls.tokensKept(), 2U);
+    token = second["accessToken"].text();
+    EXPECT_EQ(status("/sa?command=fetchInbox"), 500);
+    token = refreshed(second);
+    EXPECT_TRUE(ok("/sa?command=fetchInbox"));
+    EXPECT_EQ(controls.tokensKept(), 3U);
+}
+
 TEST_F(Web, OneTimeCodesResetAPasswordAndActivateAPhone) {
     logIn("demo01");
     const std::string reset =

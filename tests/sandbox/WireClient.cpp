@@ -5,9 +5,9 @@
 
 namespace sandbox {
 
-std::string fetch(const Sandbox& box, const std::string& target, const std::string& token,
+std::string fetch(const std::string& webHost, const std::string& target, const std::string& token,
                   const std::string& body) {
-    httplib::Client client(box.webHost());
+    httplib::Client client(webHost);
     client.set_url_encode(false);
     client.set_read_timeout(60);
     const httplib::Headers headers = {{"Authorization", token}};
@@ -16,19 +16,32 @@ std::string fetch(const Sandbox& box, const std::string& target, const std::stri
     return result && result->status == 200 ? result->body : "";
 }
 
+std::string fetch(const Sandbox& box, const std::string& target, const std::string& token,
+                  const std::string& body) {
+    return fetch(box.webHost(), target, token, body);
+}
+
 Value fetchJson(const Sandbox& box, const std::string& target, const std::string& token,
                 const std::string& body) {
     return fromJson(fetch(box, target, token, body)).value_or(Map{{"status", -1}});
 }
 
-Value webLogin(const Sandbox& box, const std::string& userName, const std::string& password) {
-    return fetchJson(box, "/id?command=login&username=" + userName + "&password=" + password)["data"];
+Value webLogin(const std::string& webHost, const std::string& userName, const std::string& password) {
+    const std::string answer =
+        fetch(webHost, "/id?command=login&username=" + userName + "&password=" + password);
+    return fromJson(answer).value_or(Value())["data"];
 }
 
-WireClient::WireClient(Sandbox& box, int serverId) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+Value webLogin(const Sandbox& box, const std::string& userName, const std::string& password) {
+    return webLogin(box.webHost(), userName, password);
+}
+
+WireClient::WireClient(Sandbox& box, int serverId) : WireClient(box.gamePort(serverId)) {}
+
+WireClient::WireClient(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     const int yes = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    const sockaddr_in address{AF_INET, htons(box.gamePort(serverId)), {htonl(INADDR_LOOPBACK)}, {}};
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
     EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 }
 
@@ -109,6 +122,12 @@ bool WireClient::catchUp() {
 void WireClient::readToEnd() {
     while (receive()) {
     }
+}
+
+bool WireClient::isClosed() const {
+    char byte = 0;
+    const ssize_t count = recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 List WireClient::events(int command) {

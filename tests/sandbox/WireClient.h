@@ -8,17 +8,22 @@
 namespace sandbox {
 
 /// Empty unless the answer is an HTTP 200. With a body it is a POST.
+std::string fetch(const std::string& webHost, const std::string& target, const std::string& token = "",
+                  const std::string& body = "");
 std::string fetch(const Sandbox& box, const std::string& target, const std::string& token = "",
                   const std::string& body = "");
 Value fetchJson(const Sandbox& box, const std::string& target, const std::string& token = "",
                 const std::string& body = "");
 /// The "data" of a login.
+Value webLogin(const std::string& webHost, const std::string& userName,
+               const std::string& password = "demo123");
 Value webLogin(const Sandbox& box, const std::string& userName, const std::string& password = "demo123");
 
 /// A bare game client on a blocking socket. It checks the sequence numbers of all it receives.
 class WireClient {
 public:
     /// Connects without logging in.
+    explicit WireClient(int port);
     WireClient(Sandbox& box, int serverId);
     WireClient(Sandbox& box, const std::string& userName, int serverId = 1);
     WireClient(const WireClient&) = delete;
@@ -40,6 +45,8 @@ public:
     bool catchUp();
     /// Reads to the end of the stream, which the server must be about to close.
     void readToEnd();
+    /// Whether the server has closed the link, without waiting or reading.
+    bool isClosed() const;
     /// The events with that "cmd" since the last forget().
     List events(int command);
     Value last(int command);
