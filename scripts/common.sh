@@ -6,6 +6,12 @@ fail() {
     exit 1
 }
 
+# refuse <usage> <argument>: a command line that the script does not take; before it installs or builds.
+refuse() {
+    printf '%s: unknown argument "%s"\n%s\n' "$0" "$2" "$1" >&2
+    exit 2
+}
+
 # listed_packages <list>...: the packages under those headings of packages.txt.
 listed_packages() {
     awk -v wanted=" $* " '

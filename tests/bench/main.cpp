@@ -131,7 +131,9 @@ bool isSection(std::string_view name) {
 }  // namespace vedo::bench
 
 int main(int count, char** arguments) {
-    using namespace vedo::bench;
+    using vedo::bench::isSection;
+    using vedo::bench::runSections;
+    using vedo::bench::usage;
     const std::string_view first = count > 1 ? arguments[1] : "";
     const bool wantsHelp = first == "--help" || first == "-h";
     if (wantsHelp && count == 2) {
