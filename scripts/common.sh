@@ -6,6 +6,12 @@ fail() {
     exit 1
 }
 
+# refuse <usage> <argument>: a command line that the script does not take; before it installs or builds.
+refuse() {
+    printf '%s: unknown argument "%s"\n%s\n' "$0" "$2" "$1" >&2
+    exit 2
+}
+
 # listed_packages <list>...: the packages under those headings of packages.txt.
 listed_packages() {
     awk -v wanted=" $* " '
@@ -18,6 +24,30 @@ missing_packages() {
     listed_packages "$@" | grep -vxFf <(
         dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' 2>/dev/null | sed -n 's/^installed //p'
     ) || true
+}
+
+# packages_locked: whether another program holds a lock of apt's or dpkg's. They lock with fcntl, which
+# flock(1) cannot see, but /proc/locks lists such locks by device and inode.
+packages_locked() {
+    local file major minor inode ids=()
+    for file in /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock; do
+        read -r major minor inode < <(stat -c '%Hd %Ld %i' "$file" 2>/dev/null) || continue
+        ids+=("$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")")
+    done
+    awk -v ids=" ${ids[*]} " '/ (POSIX|OFDLCK) / && index(ids, " " $(NF - 2) " ") { found = 1 }
+        END { exit !found }' /proc/locks 2>/dev/null
+}
+
+# await_packages <deadline>: an update that runs at boot holds the locks for minutes, and apt-get update
+# does not wait for them, whatever its lock time-out. Says once that it waits, and gives up at the deadline,
+# leaving apt to name the holder.
+await_packages() {
+    while packages_locked && ((SECONDS < $1)); do
+        [[ -n ${said_waiting:-} ]] ||
+            echo "Another program is installing or updating packages; waiting for it, for at most $((($1 - SECONDS + 59) / 60)) min."
+        said_waiting=yes
+        sleep 1
+    done
 }
 
 # install_packages <list>...: installs what is missing. Away from Debian it names the packages and stops.
@@ -36,8 +66,14 @@ Install them, then run this again with VEDO_SKIP_PACKAGES=1."
         as_root=(sudo)
     fi
     echo "Installing${as_root[*]:+ through sudo}: ${missing[*]}"
+    local deadline=$((SECONDS + 300))
+    await_packages $deadline
     "${as_root[@]}" apt-get update -qq || echo "Some package lists could not be refreshed; trying with those at hand."
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    await_packages $deadline
+    # apt's own wait covers a lock taken between the look and the install.
+    local left=$((deadline > SECONDS ? deadline - SECONDS : 0))
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$left install -y -qq \
+        --no-install-recommends "${missing[@]}"
 }
 
 # configure <preset> <NAME=value>...: runs CMake only if the build folder lacks one of these settings.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <thread>
@@ -107,12 +108,46 @@ bool runSections(std::string_view only) {
     return ran;
 }
 
+/// The usage, with the sections as the table has them.
+std::string usage() {
+    std::string text = R"(Usage: vedo-bench [table | build | game | small]
+
+Prints the game's speed and memory beside their targets, then runs the small benchmarks.
+It draws on an Xvfb display of its own, hence with Mesa's software rasteriser. Its figures
+mean something only in the release build. Given a section, it runs only that one:
+
+)";
+    for (const Section& section : kSections) {
+        text += fmt::format("  {:8} {}\n", section.name, section.heading);
+    }
+    return text + "  --help   show this text\n";
+}
+
+bool isSection(std::string_view name) {
+    return std::ranges::any_of(kSections, [name](const Section& section) { return section.name == name; });
+}
+
 }  // namespace
 }  // namespace vedo::bench
 
 int main(int count, char** arguments) {
+    using vedo::bench::isSection;
+    using vedo::bench::runSections;
+    using vedo::bench::usage;
+    const std::string_view first = count > 1 ? arguments[1] : "";
+    const bool wantsHelp = first == "--help" || first == "-h";
+    if (wantsHelp && count == 2) {
+        fmt::print("{}", usage());
+        return EXIT_SUCCESS;
+    }
+    // Checked before the display starts, so that a mistyped section runs nothing.
+    if (count > 2 || (count == 2 && !isSection(first))) {
+        const bool firstFits = wantsHelp || isSection(first);
+        fmt::print(stderr, "vedo-bench: unknown argument \"{}\"\n{}", arguments[firstFits ? 2 : 1], usage());
+        return 2;
+    }
     try {
-        return vedo::bench::runSections(count > 1 ? arguments[1] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
+        return runSections(first) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -42,7 +42,8 @@ private:
     // --- The configuration, and who may have the pack
 
     void doLoadConfigFromServer();
-    void onConfigAnswer(const engine::http::Response& response);
+    /// `url` is the address asked, for the log.
+    void onConfigAnswer(const std::string& url, const engine::http::Response& response);
     void considerOffer(const PackOffer& offer);
     void checkWebVersion();
     void onWebVersionAnswer(const engine::http::Response& response);

@@ -30,13 +30,21 @@ void GMLoadingScene::doLoadConfigFromServer() {
                             .add("distId", kDistributionId)
                             .add("appId", kApplicationId);
     engine::log::info("doLoadConfigFromServer :: url :: {}", query.url());
-    http::get(query, engine::whileAlive(this, std::bind_front(&GMLoadingScene::onConfigAnswer, this)));
+    http::get(query,
+              engine::whileAlive(this, std::bind_front(&GMLoadingScene::onConfigAnswer, this, query.url())));
 }
 
-void GMLoadingScene::onConfigAnswer(const http::Response& response) {
+void GMLoadingScene::onConfigAnswer(const std::string& url, const http::Response& response) {
     if (response.succeeded) {
         considerOffer(readConfiguration(response.body, serverConfig()));
     } else {
+        // The player sees only "no network", so the log is where a wrong address or a failing service shows.
+        if (response.status != 0) {
+            engine::log::warn("doLoadConfigFromServer :: HTTP {} from {}", response.status, redactUrl(url));
+        } else {
+            engine::log::warn("doLoadConfigFromServer :: no answer from {} : {}", redactUrl(url),
+                              response.error);
+        }
         connectionRefused = response.error.find("Connection refused") != std::string::npos;
         processDataConfig();
     }

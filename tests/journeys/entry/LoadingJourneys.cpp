@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "common/GMDocsdk.h"
@@ -10,6 +12,7 @@
 #include "support/EntrySteps.h"
 #include "support/Journey.h"
 #include "support/TempHome.h"
+#include "support/WebServer.h"
 
 namespace vedo::test {
 namespace {
@@ -143,6 +146,27 @@ TEST(Loading, AServiceThatIsDownBrokenOrSlowCanBeTriedAgain) {
     player.server().releaseHeld();
     player.waitForScene<GMLoginScene>();
     EXPECT_TRUE(isFullMode());
+}
+
+TEST(Loading, AnAnswerOtherThanOkIsLoggedWithItsStatusAndTheAddressAsked) {
+    Player player;
+    // With no routes, it answers everything with 404, as a service at a wrong address would.
+    engine::test::WebServer elsewhere;
+    elsewhere.start();
+    const std::string webHost = std::exchange(serverConfig().webHost, elsewhere.url(""));
+    player.launch();
+    player.waitFor(text("not_connect_internet_content"));
+    // Cut after the command's name: the rest of a query may hold what the log must not.
+    EXPECT_THAT(player.log(), HasSubstr("HTTP 404 from " + elsewhere.url("/acs?command=get-bid\n")));
+
+    serverConfig().webHost = webHost;
+    player.server().failNext("get-bid");
+    retry(player);
+    EXPECT_TRUE(player.sees(text("not_connect_internet_content")));
+    EXPECT_THAT(player.log(), HasSubstr("HTTP 503 from " + webHost + "/acs?command=get-bid\n"));
+
+    retry(player);
+    player.waitForScene<GMLoginScene>();
 }
 
 TEST(Loading, ADownloadSucceedsAtTheFifthAttempt) {
