@@ -164,12 +164,25 @@ TEST(TheProgram, IdleLinksThatTakeEveryDescriptorNeitherSpinNorStay) {
     constexpr int kLimit = 64, kIdleLinks = 80;
     Program program({VEDO_SANDBOX_PROGRAM, "--port", "0", "--seed", "1"});
     const Started started = awaitReady(program);
+    // Its listening sockets; files come and go.
+    const long listening = socketsAmong(descriptorsBelow(program, kLimit));
+    {
+        // The sanitizers check a class the first time that it is called through, by way of a pipe:
+        // without a descriptor to spare, they would take a sound link for a freed one and end the program.
+        WireClient boaster(started.gamePort);
+        boaster.sendRaw("\x7f\xff\xff\xff");
+        boaster.readToEnd();
+    }
+    for (const auto given = std::chrono::steady_clock::now();
+         socketsAmong(descriptorsBelow(program, kLimit)) > listening;) {
+        ASSERT_LT(std::chrono::steady_clock::now() - given, std::chrono::seconds(5))
+            << "the boaster's link stays";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     rlimit limit{};
     ASSERT_EQ(prlimit(program.id(), RLIMIT_NOFILE, nullptr, &limit), 0);
     limit.rlim_cur = kLimit;
     ASSERT_EQ(prlimit(program.id(), RLIMIT_NOFILE, &limit, nullptr), 0);
-    // Its listening sockets; files come and go.
-    const long listening = socketsAmong(descriptorsBelow(program, kLimit));
 
     // The kernel completes connections that the program cannot accept, so they wait in its backlog.
     const auto opened = std::chrono::steady_clock::now();
