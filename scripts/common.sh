@@ -12,6 +12,17 @@ refuse() {
     exit 2
 }
 
+# answer_help <usage> <argument>...: prints the usage and ends when the arguments are just --help, and refuses
+# what follows --help.
+answer_help() {
+    local -r text=$1
+    shift
+    [[ ${1:-} =~ ^(-h|--help)$ ]] || return 0
+    (($# == 1)) || refuse "$text" "$2"
+    echo "$text"
+    exit 0
+}
+
 # listed_packages <list>...: the packages under those headings of packages.txt.
 listed_packages() {
     awk -v wanted=" $* " '
