@@ -24,7 +24,7 @@ All money is play money, and everything is forgotten when it stops.
   --seed N      seed for the deals and all other chance (default: a random one)
   --basic       basic mode: offer no extension pack
   --data FILE   accounts, cards and codes, in the form of sandbox/data/world.json
-  --help        show this text
+  -h, --help    show this text
 )";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -101,7 +101,10 @@ std::optional<sandbox::Options> parseOptions(std::span<char*> arguments) {
                 throw UsageError("--data needs a file, in the form of sandbox/data/world.json");
             }
             options.data = readData(std::string(*path));
-        } else if (option == "--help") {
+        } else if (option == "--help" || option == "-h") {
+            if (arguments.size() != 2) {
+                throw UsageError(fmt::format("{} takes no other option", option));
+            }
             return std::nullopt;
         } else {
             throw UsageError(fmt::format("unknown option \"{}\"", option));

@@ -83,6 +83,7 @@ TEST(TheProgram, RefusesWhatItCannotUseWithTheReason) {
         std::string said;
     } cases[] = {
         {{"--bogus"}, kUsage, R"(vedo-sandbox: unknown option "--bogus")"},
+        {{"--basic", "--help"}, kUsage, "vedo-sandbox: --help takes no other option"},
         {{"--data"}, kUsage, "vedo-sandbox: --data needs a file"},
         {{"--port"}, kUsage, "vedo-sandbox: --port needs a number from 0 to 65535"},
         {{"--seed", "x"}, kUsage, "vedo-sandbox: --seed needs a number"},
@@ -112,11 +113,13 @@ TEST(TheProgram, RefusesWhatItCannotUseWithTheReason) {
     }
     fs::remove_all(folder);
 
-    Program help({VEDO_SANDBOX_PROGRAM, "--help"});
-    help.await("Usage: vedo-sandbox");
-    const auto status = help.awaitExitFor(std::chrono::seconds(20));
-    ASSERT_TRUE(status && WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    for (const char* asked : {"--help", "-h"}) {
+        Program help({VEDO_SANDBOX_PROGRAM, asked});
+        help.await("Usage: vedo-sandbox");
+        const auto status = help.awaitExitFor(std::chrono::seconds(20));
+        ASSERT_TRUE(status && WIFEXITED(*status)) << asked;
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << asked;
+    }
 }
 
 TEST(TheProgram, ManyOrOverlappingRangesCostNoMoreThanTheFile) {
